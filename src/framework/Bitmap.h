@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Color.h"
+#include "platform/Port.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvo {
+
+class Canvas;
+
+// A device-independent picture: rows stored bottom-up (the memory starts with the bottom row),
+// 24-bit rows padded to 4 bytes or 32-bit rows.
+class Bitmap {
+public:
+    Bitmap();
+    Bitmap(int width, int height, int bitsPerPixel = 32);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    ~Bitmap();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int bitsPerPixel() const { return bpp_; }
+    int stride() const { return stride_; }
+    bool isEmpty() const { return width_ <= 0 || height_ <= 0; }
+
+    // Keeps the top-left part that still fits; new pixels are black.
+    void setSize(int width, int height);
+    void setBitsPerPixel(int bitsPerPixel);
+    void assign(const Bitmap& other) { *this = other; }
+
+    uint8_t* bits() { return pixels_.data(); }
+    const uint8_t* bits() const { return pixels_.data(); }
+    // Row y counted from the top.
+    uint8_t* scanLine(int y) { return pixels_.data() + static_cast<size_t>(height_ - 1 - y) * stride_; }
+    const uint8_t* scanLine(int y) const {
+        return pixels_.data() + static_cast<size_t>(height_ - 1 - y) * stride_;
+    }
+
+    Color pixel(int x, int y) const;
+    void setPixel(int x, int y, Color c);
+    void fill(Color c);
+
+    PixelView view();
+    Canvas& canvas();
+
+    // BMP or PNG bytes; false (picture unchanged) when they cannot be decoded.
+    bool loadFromData(std::string_view data);
+    // 24-bit BMP file bytes.
+    std::vector<uint8_t> saveToBmp() const;
+    bool savePng(const std::string& path) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int bpp_ = 32;
+    int stride_ = 0;
+    std::vector<uint8_t> pixels_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+} // namespace orvo

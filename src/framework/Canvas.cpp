@@ -1,0 +1,118 @@
+#include "Canvas.h"
+
+#include "Bitmap.h"
+#include "TextRenderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace orvo {
+
+Canvas::Canvas(Bitmap& target) : target_(target) { resetClip(); }
+
+void Canvas::targetResized() { resetClip(); }
+
+void Canvas::resetClip() {
+    origin_ = {};
+    clip_ = {0, 0, target_.width(), target_.height()};
+}
+
+void Canvas::intersectClip(const Rect& r) { clip_ = clip_.intersected(r.translated(origin_.x, origin_.y)); }
+
+Rect Canvas::clipRect() const { return clip_.translated(-origin_.x, -origin_.y); }
+
+Color Canvas::pixel(int x, int y) const { return target_.pixel(x + origin_.x, y + origin_.y); }
+
+void Canvas::setPixel(int x, int y, Color c) {
+    const int bx = x + origin_.x, by = y + origin_.y;
+    if (!clipped(bx, by)) target_.setPixel(bx, by, c);
+}
+
+void Canvas::fillRect(const Rect& r, Color c) {
+    Rect b = r.translated(origin_.x, origin_.y).intersected(clip_);
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x) target_.setPixel(x, y, c);
+}
+
+void Canvas::frameRect(const Rect& r, Color c) {
+    if (r.isEmpty()) return;
+    fillRect({r.left, r.top, r.right, r.top + 1}, c);
+    fillRect({r.left, r.bottom - 1, r.right, r.bottom}, c);
+    fillRect({r.left, r.top, r.left + 1, r.bottom}, c);
+    fillRect({r.right - 1, r.top, r.right, r.bottom}, c);
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, Color c) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        setPixel(x0, y0, c);
+        int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x0 += sx;
+        if (e2 <= dx) err += dx, y0 += sy;
+    }
+}
+
+void Canvas::drawFocusRect(const Rect& r) {
+    // Dotted frame that inverts what lies under it, so it shows on any face.
+    auto dot = [&](int x, int y) {
+        Color c = pixel(x, y);
+        setPixel(x, y, ~c & 0xFFFFFF);
+    };
+    for (int x = r.left; x < r.right; x += 2) dot(x, r.top), dot(x, r.bottom - 1);
+    for (int y = r.top + 1; y < r.bottom - 1; y += 2) dot(r.left, y), dot(r.right - 1, y);
+}
+
+void Canvas::draw(int x, int y, const Bitmap& picture, bool transparent, Color key) {
+    Rect b = rectOfSize(x + origin_.x, y + origin_.y, picture.width(), picture.height()).intersected(clip_);
+    const int ox = x + origin_.x, oy = y + origin_.y;
+    for (int by = b.top; by < b.bottom; ++by)
+        for (int bx = b.left; bx < b.right; ++bx) {
+            Color c = picture.pixel(bx - ox, by - oy);
+            if (transparent && c == key) continue;
+            target_.setPixel(bx, by, c);
+        }
+}
+
+void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, const Rect& source, bool transparent, Color key) {
+    if (dest.isEmpty() || source.isEmpty()) return;
+    Rect d = dest.translated(origin_.x, origin_.y);
+    Rect b = d.intersected(clip_);
+    const int64_t dw = d.width(), dh = d.height();
+    for (int by = b.top; by < b.bottom; ++by) {
+        int sy = source.top + static_cast<int>((by - d.top) * static_cast<int64_t>(source.height()) / dh);
+        for (int bx = b.left; bx < b.right; ++bx) {
+            int sx = source.left + static_cast<int>((bx - d.left) * static_cast<int64_t>(source.width()) / dw);
+            Color c = picture.pixel(sx, sy);
+            if (transparent && c == key) continue;
+            target_.setPixel(bx, by, c);
+        }
+    }
+}
+
+void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, bool transparent, Color key) {
+    stretchDraw(dest, picture, {0, 0, picture.width(), picture.height()}, transparent, key);
+}
+
+int Canvas::textWidth(const std::string& s) const { return text::width(font, s); }
+
+int Canvas::textHeight(const std::string&) const { return text::lineHeight(font); }
+
+void Canvas::textOut(int x, int y, const std::string& s) {
+    text::draw(target_, x + origin_.x, y + origin_.y, font, s, clip_.left, clip_.top, clip_.right, clip_.bottom);
+}
+
+void Canvas::textRect(const Rect& r, const std::string& s, unsigned flags) {
+    const int w = textWidth(s), h = textHeight(s);
+    int x = r.left, y = r.top;
+    if (flags & TextCenter) x = r.left + (r.width() - w) / 2;
+    else if (flags & TextRight) x = r.right - w;
+    if (flags & TextVCenter) y = r.top + (r.height() - h) / 2;
+    else if (flags & TextBottom) y = r.bottom - h;
+    State saved = save();
+    if (!(flags & TextNoClip)) intersectClip(r);
+    textOut(x, y, s);
+    restore(saved);
+}
+
+} // namespace orvo

@@ -1,0 +1,17 @@
+#include "Framework.h"
+
+#include "Image.h"
+#include "Label.h"
+#include "Panel.h"
+#include "Timer.h"
+
+namespace orvo {
+
+void registerFrameworkClasses() {
+    registerClass<Panel>("TPanel");
+    registerClass<Label>("TLabel");
+    registerClass<Image>("TImage");
+    registerClass<Timer>("TTimer");
+}
+
+} // namespace orvo

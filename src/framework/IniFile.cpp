@@ -1,0 +1,60 @@
+#include "IniFile.h"
+
+#include "Exception.h"
+#include "platform/Port.h"
+
+#include <cstdint>
+
+namespace orvo {
+
+int parseIniInteger(const std::string& raw, int fallback) {
+    std::string text = raw;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text = "$" + text.substr(2);
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const bool hex = i < text.size() && text[i] == '$';
+    if (hex) ++i;
+    if (i >= text.size()) return fallback;
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return fallback;
+        value = value * (hex ? 16 : 10) + digit;
+        // Hexadecimal may spell a full 32-bit pattern; decimal must fit a signed 32-bit value.
+        if (value > (hex ? int64_t(0xFFFFFFFF) : int64_t(2147483647) + (negative ? 1 : 0))) return fallback;
+    }
+    if (hex && !negative) return static_cast<int>(static_cast<uint32_t>(value));
+    return static_cast<int>(negative ? -value : value);
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& fallback) const {
+    return port().readProfileString(path_, section, key, fallback);
+}
+
+int IniFile::readInteger(const std::string& section, const std::string& key, int fallback) const {
+    return parseIniInteger(readString(section, key, ""), fallback);
+}
+
+bool IniFile::readBool(const std::string& section, const std::string& key, bool fallback) const {
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    if (!port().writeProfileString(path_, section, key, value)) throw IniFileError("Unable to write to " + path_);
+}
+
+void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {
+    writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
+    writeString(section, key, value ? "1" : "0");
+}
+
+} // namespace orvo

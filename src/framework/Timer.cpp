@@ -1,0 +1,47 @@
+#include "Timer.h"
+
+#include "Application.h"
+
+namespace orvo {
+
+Timer::Timer(Component* owner) : Component(owner) {
+    registerBoolProperty("Enabled", [this] { return enabled_; }, [this](bool v) { setEnabled(v); });
+    registerIntProperty("Interval", [this] { return static_cast<int>(interval_); },
+                        [this](int v) { setInterval(v < 0 ? 0 : static_cast<unsigned>(v)); });
+    registerEvent("OnTimer", onTimer);
+}
+
+Timer::~Timer() {
+    if (id_ && application()) application()->removeTimer(id_);
+}
+
+void Timer::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    update();
+}
+
+void Timer::setInterval(unsigned ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    update();
+}
+
+void Timer::loaded() {
+    Component::loaded();
+    update();
+}
+
+void Timer::update() {
+    Application* app = application();
+    if (id_ && app) app->removeTimer(id_);
+    id_ = 0;
+    if (isLoading() || !app) return;
+    if (enabled_ && interval_ > 0 && onTimer) id_ = app->addTimer(this, interval_);
+}
+
+void Timer::fire() {
+    if (onTimer) onTimer(this);
+}
+
+} // namespace orvo

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+
+using WindowHandle = std::uintptr_t;
+
+struct Message {
+    WindowHandle window = 0;
+    uint32_t message = 0;
+    uintptr_t wParam = 0;
+    intptr_t lParam = 0;
+};
+
+// Pixels in device-independent layout: rows bottom-up, `bits` is the bottom row, `stride` bytes a row.
+struct PixelView {
+    uint8_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 32; // 24 (blue, green, red) or 32 (blue, green, red, unused)
+    int stride = 0;
+};
+
+// Receives the messages of one window; the adapter calls it on the window's thread.
+class WindowClient {
+public:
+    virtual intptr_t handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+
+protected:
+    ~WindowClient() = default;
+};
+
+struct WindowSpec {
+    std::string className;
+    std::string title;
+    Rect bounds;
+    bool toolWindow = false; // kept off the taskbar
+};
+
+enum class ShowMode { Hide, Show, ShowNoActivate, Minimize, Restore };
+
+enum class TrayAction { Add, Modify, Delete };
+
+struct TrayIconData {
+    WindowHandle window = 0;
+    unsigned id = 0;
+    uint32_t callbackMessage = 0;
+    std::string hint;
+    int iconSize = 16;
+    std::vector<uint32_t> iconPixels; // iconSize x iconSize, top-down, 0x00RRGGBB, fuchsia is see-through
+};
+
+struct MenuItemSpec {
+    std::string caption;
+    bool enabled = true;
+};
+
+// What the program asks of the system, no wider. Everything above the platform layer talks to this.
+class Port {
+public:
+    virtual ~Port() = default;
+
+    // Process
+    virtual std::string executablePath() = 0;
+    virtual std::string commandLine() = 0; // raw, program path included
+    virtual void messageBox(const std::string& text, const std::string& caption) = 0;
+    // Held until the process ends; false when another process holds the same name.
+    virtual bool acquireNamedLock(const std::string& name) = 0;
+    virtual void setCurrentThreadIdle() = 0;
+    virtual void sleep(unsigned milliseconds) = 0;
+    virtual uint64_t tickCount() = 0;
+
+    // Top-level windows
+    virtual WindowHandle createWindow(const WindowSpec& spec, WindowClient* client) = 0;
+    virtual void destroyWindow(WindowHandle window) = 0;
+    virtual void showWindow(WindowHandle window, ShowMode mode) = 0;
+    virtual bool isWindowVisible(WindowHandle window) = 0;
+    virtual bool isWindow(WindowHandle window) = 0;
+    virtual void setWindowTitle(WindowHandle window, const std::string& title) = 0;
+    virtual std::string windowTitle(WindowHandle window) = 0;
+    virtual void setWindowBounds(WindowHandle window, const Rect& bounds) = 0;
+    virtual Rect windowBounds(WindowHandle window) = 0;
+    // Empty list: the whole rectangle again.
+    virtual void setWindowRegion(WindowHandle window, const std::vector<Rect>& rects) = 0;
+    virtual void present(WindowHandle window, const PixelView& backBuffer, const Rect& dirty) = 0;
+    virtual void invalidateWindow(WindowHandle window) = 0;
+    virtual void setForeground(WindowHandle window) = 0;
+    virtual WindowHandle foregroundWindow() = 0;
+    virtual void beginMove(WindowHandle window) = 0;
+    virtual void setCapture(WindowHandle window) = 0;
+    virtual void releaseCapture() = 0;
+    virtual WindowHandle captureWindow() = 0;
+    // Empty class or title matches any.
+    virtual WindowHandle findWindow(const std::string& className, const std::string& title) = 0;
+    virtual WindowHandle findChildWindow(WindowHandle parent, const std::string& className,
+                                         const std::string& title) = 0;
+    // Top-level windows in z-order, topmost first.
+    virtual std::vector<WindowHandle> topLevelWindows() = 0;
+    virtual WindowHandle parentWindow(WindowHandle window) = 0;
+    virtual uint32_t windowProcessId(WindowHandle window) = 0;
+    virtual uint32_t currentProcessId() = 0;
+    virtual bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+    virtual intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+
+    // Screen and desktop
+    virtual int screenWidth() = 0;
+    virtual int screenHeight() = 0;
+    virtual Rect workArea() = 0;
+    // Copies `source` (screen pixels) into `target`, stretched to the target's size; false on failure.
+    virtual bool captureScreen(const Rect& source, const PixelView& target) = 0;
+    // Paints `pixels` at (x, y) of `window`'s client area (0: the whole screen).
+    virtual void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) = 0;
+    virtual void invalidateScreen() = 0;
+    virtual Point cursorPosition() = 0;
+    virtual bool isKeyDown(int virtualKey) = 0;
+    virtual void beep() = 0;
+
+    // Message loop and timers
+    virtual bool getMessage(Message& out) = 0; // false on quit
+    virtual bool peekMessage(Message& out) = 0;
+    virtual void dispatchMessage(const Message& message) = 0;
+    virtual void postQuit() = 0;
+    virtual void setTimer(WindowHandle window, unsigned id, unsigned milliseconds) = 0;
+    virtual void killTimer(WindowHandle window, unsigned id) = 0;
+
+    // Shell
+    virtual bool trayIcon(TrayAction action, const TrayIconData& data) = 0;
+    virtual void shellOpen(WindowHandle window, const std::string& target) = 0;
+    // Shows the menu at a screen point; returns the chosen index or -1.
+    virtual int popupMenu(WindowHandle owner, Point at, const std::vector<MenuItemSpec>& items) = 0;
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+
+    // Registry, per-user root. Paths use "\" separators.
+    virtual bool registryKeyExists(const std::string& key) = 0;
+    virtual bool registryRead(const std::string& key, const std::string& name, std::string& value) = 0;
+    virtual bool registryWrite(const std::string& key, const std::string& name, const std::string& value) = 0;
+
+    // Profile (ini) files: one key at a time, written through at once.
+    virtual std::string readProfileString(const std::string& file, const std::string& section,
+                                          const std::string& key, const std::string& fallback) = 0;
+    virtual bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
+                                    const std::string& value) = 0;
+    // Folders, with a trailing separator.
+    virtual std::string tempFolder() = 0;
+    virtual std::string windowsFolder() = 0;
+    virtual std::string systemFolder() = 0;
+    virtual bool fileExists(const std::string& path) = 0;
+    virtual bool readFile(const std::string& path, std::vector<uint8_t>& data) = 0;
+    // Fails when the file exists already (exclusive create).
+    virtual bool createNewFile(const std::string& path, const std::vector<uint8_t>& data) = 0;
+    virtual bool deleteFile(const std::string& path) = 0;
+};
+
+// The adapter in use: set once by the entry point or a test before anything else runs.
+Port& port();
+void setPort(Port* port);
+
+} // namespace orvo

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "../Port.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orvo::sim {
+
+// One window of the simulated desktop. Windows without a client belong to "other programs".
+struct SimWindow {
+    WindowHandle handle = 0;
+    std::string className;
+    std::string title;
+    Rect bounds;
+    bool visible = false;
+    uint32_t processId = 0;
+    WindowHandle parent = 0;
+    WindowClient* client = nullptr;
+    std::vector<Rect> region;
+    std::vector<uint32_t> pixels; // what the window shows, top-down, 0x00RRGGBB
+    uint32_t fillColor = 0x808080;
+};
+
+struct ShellCall {
+    std::string what; // "open", "tray-add", "tray-modify", "tray-delete", "menu"
+    std::string detail;
+};
+
+struct PostedMessage {
+    WindowHandle window;
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// An in-memory desktop: screen pixels, windows with z-order, a message queue with a virtual clock,
+// a registry, files, the tray and logs of what the program asked of the shell. Tests drive it and read
+// it back. Posting is thread-safe; everything else belongs to the thread that runs the message loop.
+class SimPort final : public Port {
+public:
+    SimPort(int screenWidth = 1024, int screenHeight = 768);
+    ~SimPort() override;
+
+    // --- test controls ---
+    void setCommandLine(const std::string& line) { commandLine_ = line; }
+    void setExecutablePath(const std::string& path) { exePath_ = path; }
+    WindowHandle addForeignWindow(const std::string& className, const std::string& title, Rect bounds,
+                                  bool visible = true, uint32_t processId = 4242);
+    SimWindow* window(WindowHandle handle);
+    std::vector<PostedMessage> foreignMessages() const;
+    void holdLockElsewhere(const std::string& name) { foreignLocks_.insert(name); }
+
+    // Advances the virtual clock, delivering timers and scheduled actions in time order; the pump (the
+    // framework's message processing) runs after each delivery.
+    void advance(unsigned milliseconds);
+    void schedule(unsigned afterMilliseconds, std::function<void()> action);
+    void setPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    uint64_t now() const { return now_; }
+    // Safety net for loops run against the simulation: getMessage answers "quit" past this virtual time.
+    void setVirtualTimeLimit(uint64_t ms) { timeLimit_ = ms; }
+
+    std::vector<uint32_t>& wallpaper() { return wallpaper_; }
+    std::vector<uint32_t> composeScreen();
+    void setCursor(Point p) { cursor_ = p; }
+    void setKeyDown(int vk, bool down);
+
+    // Files: paths are kept as given (case-insensitive lookup); a read-only folder refuses writes.
+    void putFile(const std::string& path, const std::string& contents);
+    bool fileText(const std::string& path, std::string& out) const;
+    void setFolderReadOnly(const std::string& folder, bool readOnly);
+
+    const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
+    const std::vector<ShellCall>& shellCalls() const { return shellCalls_; }
+    const std::vector<TrayIconData>& trayIcons() const { return trayIcons_; }
+    void setTrayFails(bool fails) { trayFails_ = fails; }
+    void setNextPopupChoice(int index) { popupChoice_ = index; }
+    std::map<std::string, std::map<std::string, std::string>>& registry() { return registry_; }
+    bool quitPosted() const { return quit_; }
+    int screenInvalidations() const { return screenInvalidations_; }
+
+    // --- Port ---
+    std::string executablePath() override { return exePath_; }
+    std::string commandLine() override { return commandLine_; }
+    void messageBox(const std::string& text, const std::string& caption) override;
+    bool acquireNamedLock(const std::string& name) override;
+    void setCurrentThreadIdle() override {}
+    void sleep(unsigned milliseconds) override;
+    uint64_t tickCount() override { return now_; }
+
+    WindowHandle createWindow(const WindowSpec& spec, WindowClient* client) override;
+    void destroyWindow(WindowHandle window) override;
+    void showWindow(WindowHandle window, ShowMode mode) override;
+    bool isWindowVisible(WindowHandle window) override;
+    bool isWindow(WindowHandle window) override;
+    void setWindowTitle(WindowHandle window, const std::string& title) override;
+    std::string windowTitle(WindowHandle window) override;
+    void setWindowBounds(WindowHandle window, const Rect& bounds) override;
+    Rect windowBounds(WindowHandle window) override;
+    void setWindowRegion(WindowHandle window, const std::vector<Rect>& rects) override;
+    void present(WindowHandle window, const PixelView& backBuffer, const Rect& dirty) override;
+    void invalidateWindow(WindowHandle window) override;
+    void setForeground(WindowHandle window) override;
+    WindowHandle foregroundWindow() override { return foreground_; }
+    void beginMove(WindowHandle window) override;
+    void setCapture(WindowHandle window) override { capture_ = window; }
+    void releaseCapture() override { capture_ = 0; }
+    WindowHandle captureWindow() override { return capture_; }
+    WindowHandle findWindow(const std::string& className, const std::string& title) override;
+    WindowHandle findChildWindow(WindowHandle parent, const std::string& className,
+                                 const std::string& title) override;
+    std::vector<WindowHandle> topLevelWindows() override;
+    WindowHandle parentWindow(WindowHandle window) override;
+    uint32_t windowProcessId(WindowHandle window) override;
+    uint32_t currentProcessId() override { return kOwnProcess; }
+    bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+    intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+
+    int screenWidth() override { return screenW_; }
+    int screenHeight() override { return screenH_; }
+    Rect workArea() override { return {0, 0, screenW_, screenH_ - 30}; }
+    bool captureScreen(const Rect& source, const PixelView& target) override;
+    void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) override;
+    void invalidateScreen() override { ++screenInvalidations_; }
+    Point cursorPosition() override { return cursor_; }
+    bool isKeyDown(int virtualKey) override { return keysDown_.count(virtualKey) != 0; }
+    void beep() override { ++beeps_; }
+    int beeps() const { return beeps_; }
+
+    bool getMessage(Message& out) override;
+    bool peekMessage(Message& out) override;
+    void dispatchMessage(const Message& message) override;
+    void postQuit() override;
+    void setTimer(WindowHandle window, unsigned id, unsigned milliseconds) override;
+    void killTimer(WindowHandle window, unsigned id) override;
+    bool timerActive(WindowHandle window, unsigned id) const;
+
+    bool trayIcon(TrayAction action, const TrayIconData& data) override;
+    void shellOpen(WindowHandle window, const std::string& target) override;
+    int popupMenu(WindowHandle owner, Point at, const std::vector<MenuItemSpec>& items) override;
+    std::string clipboardText() override { return clipboard_; }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+
+    bool registryKeyExists(const std::string& key) override;
+    bool registryRead(const std::string& key, const std::string& name, std::string& value) override;
+    bool registryWrite(const std::string& key, const std::string& name, const std::string& value) override;
+
+    std::string readProfileString(const std::string& file, const std::string& section, const std::string& key,
+                                  const std::string& fallback) override;
+    bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
+                            const std::string& value) override;
+    std::string tempFolder() override { return "C:\\Temp\\"; }
+    std::string windowsFolder() override { return "C:\\Windows\\"; }
+    std::string systemFolder() override { return "C:\\Windows\\System32\\"; }
+    bool fileExists(const std::string& path) override;
+    bool readFile(const std::string& path, std::vector<uint8_t>& data) override;
+    bool createNewFile(const std::string& path, const std::vector<uint8_t>& data) override;
+    bool deleteFile(const std::string& path) override;
+
+    static constexpr uint32_t kOwnProcess = 1;
+
+private:
+    struct Timer {
+        WindowHandle window;
+        unsigned id;
+        unsigned interval;
+        uint64_t due;
+    };
+    struct Scheduled {
+        uint64_t due;
+        uint64_t order;
+        std::function<void()> action;
+    };
+
+    bool folderReadOnly(const std::string& path) const;
+    bool nextDueEvent(uint64_t limit, uint64_t& due) const;
+    void deliverDueAt(uint64_t time);
+
+    int screenW_, screenH_;
+    std::string exePath_ = "C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe";
+    std::string commandLine_ = "\"C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe\"";
+    std::map<WindowHandle, SimWindow> windows_;
+    std::vector<WindowHandle> zOrder_; // topmost first
+    WindowHandle nextHandle_ = 0x100;
+    WindowHandle foreground_ = 0;
+    WindowHandle capture_ = 0;
+    std::vector<uint32_t> wallpaper_;
+    Point cursor_;
+    std::set<int> keysDown_;
+    int beeps_ = 0;
+    int screenInvalidations_ = 0;
+
+    mutable std::mutex queueMutex_;
+    std::condition_variable queueSignal_;
+    std::deque<Message> queue_;
+    std::vector<PostedMessage> foreignMessages_;
+    bool quit_ = false;
+
+    uint64_t now_ = 0;
+    uint64_t timeLimit_ = 24ull * 3600 * 1000;
+    uint64_t scheduleOrder_ = 0;
+    std::vector<Timer> timers_;
+    std::vector<Scheduled> scheduled_;
+    std::function<void()> pump_;
+
+    std::set<std::string> locks_, foreignLocks_;
+    std::vector<std::pair<std::string, std::string>> messageBoxes_;
+    std::vector<ShellCall> shellCalls_;
+    std::vector<TrayIconData> trayIcons_;
+    bool trayFails_ = false;
+    int popupChoice_ = -1;
+    std::string clipboard_;
+    std::map<std::string, std::map<std::string, std::string>> registry_; // lower-case key -> name -> value
+    std::map<std::string, std::string> files_;                            // lower-case path -> bytes
+    std::set<std::string> readOnlyFolders_;
+};
+
+} // namespace orvo::sim
