@@ -1,0 +1,45 @@
+// SSE2 bilinear block fill; must match fillBlockScalar bit for bit.
+#include "engine_internal.h"
+
+#include <emmintrin.h>
+
+namespace orvo::engine {
+namespace {
+
+// Sum of products stays within int16: each corner is at most 508 quarters and the weights sum to 64.
+inline __m128i roundShift(__m128i v) {
+    const __m128i sign = _mm_srai_epi16(v, 15);
+    __m128i a = _mm_sub_epi16(_mm_xor_si128(v, sign), sign);
+    a = _mm_srli_epi16(_mm_add_epi16(a, _mm_set1_epi16(128)), 8);
+    return _mm_sub_epi16(_mm_xor_si128(a, sign), sign);
+}
+
+inline __m128i rowValues(const int16_t* k, int j, __m128i left, __m128i right) {
+    const int16_t l = (int16_t)(k[0] * (8 - j) + k[2] * j);
+    const int16_t r = (int16_t)(k[1] * (8 - j) + k[3] * j);
+    return _mm_add_epi16(_mm_mullo_epi16(_mm_set1_epi16(l), left), _mm_mullo_epi16(_mm_set1_epi16(r), right));
+}
+
+} // namespace
+
+__attribute__((target("sse2"))) void fillBlockSse2(const Corners& c, int rows, int cols, uint16_t* out,
+                                                   int32_t outStride) {
+    const __m128i right = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(8), right);
+    const __m128i lowByte = _mm_set1_epi16(0xff);
+    for (int j = 0; j < rows; ++j) {
+        const __m128i dx = roundShift(rowValues(c.x, j, left, right));
+        const __m128i dy = roundShift(rowValues(c.y, j, left, right));
+        const __m128i packed = _mm_or_si128(_mm_and_si128(dx, lowByte), _mm_slli_epi16(dy, 8));
+        uint16_t* row = out + (int64_t)j * outStride;
+        if (cols == kCell) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), packed);
+        } else {
+            alignas(16) uint16_t tmp[kCell];
+            _mm_store_si128(reinterpret_cast<__m128i*>(tmp), packed);
+            for (int i = 0; i < cols; ++i) row[i] = tmp[i];
+        }
+    }
+}
+
+} // namespace orvo::engine

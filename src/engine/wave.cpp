@@ -1,0 +1,99 @@
+// Drops and the damped wave equation on the cell grid.
+#include "engine_internal.h"
+#include "roriveder.h"
+
+#include <cstring>
+
+namespace orvo::engine {
+namespace {
+
+constexpr int kDropRadius = 3;
+constexpr int kHeightMax = 32767;
+
+// Splash profile (1 - d^2/r^2)^2 scaled to 256 at the centre: round, smooth, a few cells wide.
+struct DropProfile {
+    int16_t w[2 * kDropRadius + 1][2 * kDropRadius + 1];
+    constexpr DropProfile()
+        : w{} {
+        constexpr int r2 = kDropRadius * kDropRadius;
+        for (int dy = -kDropRadius; dy <= kDropRadius; ++dy)
+            for (int dx = -kDropRadius; dx <= kDropRadius; ++dx) {
+                const int d2 = dx * dx + dy * dy;
+                w[dy + kDropRadius][dx + kDropRadius] =
+                    d2 < r2 ? (int16_t)((r2 - d2) * (r2 - d2) * 256 / (r2 * r2)) : 0;
+            }
+    }
+};
+constexpr DropProfile kDrop;
+
+bool rowIsZero(const int16_t* row, int32_t n) {
+    int16_t any = 0;
+    for (int32_t i = 0; i < n; ++i) any |= row[i];
+    return any == 0;
+}
+
+// Halving truncates toward zero and damping always removes at least one unit, both symmetric in sign,
+// so the water neither drifts nor rings on forever: it settles to exactly zero.
+inline int16_t nextHeight(int32_t neighbours, int32_t previous, int damping) {
+    int32_t v = neighbours / 2 - previous;
+    const int32_t m = v < 0 ? -v : v;
+    const int32_t damped = m - ((m + (1 << damping) - 1) >> damping);
+    v = v < 0 ? -damped : damped;
+    return (int16_t)clampInt(v, -kHeightMax, kHeightMax);
+}
+
+void stepRow(const int16_t* below, const int16_t* row, const int16_t* above, const int16_t* previous,
+             int16_t* out, int32_t gridW, int damping) {
+    for (int32_t x = 0; x < gridW; ++x) {
+        int32_t n = (below ? below[x] : 0) + (above ? above[x] : 0);
+        n += (x > 0 ? row[x - 1] : 0) + (x + 1 < gridW ? row[x + 1] : 0);
+        out[x] = nextHeight(n, previous[x], damping);
+    }
+}
+
+} // namespace
+} // namespace orvo::engine
+
+using namespace orvo::engine;
+
+extern "C" void RORIVEDER_CALL RoriveDerFun1(int16_t* grid, int32_t cellX, int32_t cellY, int32_t strength,
+                                             int32_t gridW, int32_t gridH) {
+    if (!grid || gridW < 1 || gridH < 1) return;
+    if (cellX < 0 || cellY < 0 || cellX >= gridW || cellY >= gridH) return;
+    strength = clampInt(strength, -4096, 4096);
+    for (int dy = -kDropRadius; dy <= kDropRadius; ++dy) {
+        const int32_t y = cellY + dy;
+        if (y < 0 || y >= gridH) continue;
+        for (int dx = -kDropRadius; dx <= kDropRadius; ++dx) {
+            const int32_t x = cellX + dx;
+            if (x < 0 || x >= gridW) continue;
+            int16_t& h = grid[(int64_t)y * gridW + x];
+            h = (int16_t)clampInt(h + strength * kDrop.w[dy + kDropRadius][dx + kDropRadius] / 32,
+                                  -kHeightMax, kHeightMax);
+        }
+    }
+}
+
+extern "C" void RORIVEDER_CALL RoriveDerFun2(const int16_t* current, const int16_t* previous, int16_t* output,
+                                             int32_t gridW, int32_t gridH, int32_t damping) {
+    if (!current || !previous || !output || gridW < 1 || gridH < 1) return;
+    damping = clampInt(damping, 1, 15);
+    // Still water stays still: rows whose whole neighbourhood is zero need no arithmetic.
+    bool zeroBelow = true;
+    bool zeroHere = rowIsZero(current, gridW);
+    for (int32_t y = 0; y < gridH; ++y) {
+        const int16_t* row = current + (int64_t)y * gridW;
+        const int16_t* prev = previous + (int64_t)y * gridW;
+        int16_t* out = output + (int64_t)y * gridW;
+        const bool hasAbove = y + 1 < gridH;
+        const bool zeroAbove = !hasAbove || rowIsZero(row + gridW, gridW);
+        if (zeroBelow && zeroHere && zeroAbove && rowIsZero(prev, gridW)) {
+            if (out != prev) std::memset(out, 0, sizeof(int16_t) * gridW);
+        } else {
+            stepRow(y > 0 ? row - gridW : nullptr, row, hasAbove ? row + gridW : nullptr, prev, out, gridW,
+                    damping);
+        }
+        zeroBelow = zeroHere;
+        zeroHere = zeroAbove;
+    }
+}

@@ -1,0 +1,148 @@
+// What the renders show: identity for still water, restoring still areas, and both pixel modes agreeing.
+#include "engine_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace orvo::test {
+namespace {
+
+struct Size {
+    int32_t w, h;
+};
+const Size kSizes[] = {{1, 1}, {7, 7}, {9, 9}, {8, 16}, {33, 17}, {101, 57}, {560, 64}, {203, 79}};
+
+enum class Path { Mode1, Mode2, Title, Mixed1, Mixed2, AutoColumns, AutoRows };
+const Path kPaths[] = {Path::Mode1,  Path::Mode2,       Path::Title,   Path::Mixed1,
+                       Path::Mixed2, Path::AutoColumns, Path::AutoRows};
+
+// One program frame along the given path; auto paths use lines of amplitude 0.
+void frame(Session& s, Path p) {
+    switch (p) {
+    case Path::Mode1:
+        s.waveStep(1);
+        s.renderMouse(1);
+        break;
+    case Path::Mode2:
+        s.waveStep(2);
+        s.renderMouse(2);
+        break;
+    case Path::Title:
+        s.waveStep(1, 7);
+        s.renderTitle();
+        break;
+    case Path::Mixed1:
+        s.waveStep(1);
+        s.lines(90, 30, 0, 1.0);
+        s.renderMixed(1, Dir::TopDown);
+        break;
+    case Path::Mixed2:
+        s.waveStep(2);
+        s.lines(90, 30, 0, 1.0);
+        s.renderMixed(2, Dir::LeftRight);
+        break;
+    case Path::AutoColumns:
+        s.lines(90, 30, 0, 1.0);
+        s.renderAuto(Dir::RightLeft);
+        break;
+    case Path::AutoRows:
+        s.lines(90, 30, 0, 1.0);
+        s.renderAuto(Dir::BottomUp);
+        break;
+    }
+}
+
+TEST(Render, StillWaterShowsTheSourceUnchangedInEveryPath) {
+    for (const Size& z : kSizes)
+        for (Path p : kPaths) {
+            Session s(z.w, z.h);
+            std::memset(s.target.data(), 0xEE, s.target.size());
+            frame(s, p);
+            EXPECT_TRUE(s.targetIsSource()) << z.w << "x" << z.h << " path " << (int)p;
+            EXPECT_TRUE(s.guardsIntact());
+        }
+}
+
+// Once the ripples die down, every pixel they moved must be back to the source, byte for byte.
+TEST(Render, CalmedRipplesLeaveTheExactSource) {
+    for (Path p : {Path::Mode1, Path::Mode2, Path::Title})
+        for (const Size& z : {Size{96, 64}, Size{203, 79}, Size{560, 64}}) {
+            Session s(z.w, z.h);
+            s.drop(s.gw / 2, s.gh / 2, p == Path::Title ? 60 : 1500);
+            frame(s, p);
+            ASSERT_FALSE(s.targetIsSource());
+            int steps = 0;
+            while (!s.targetIsSource() && steps < 5000) {
+                frame(s, p);
+                ++steps;
+            }
+            EXPECT_LT(steps, 5000) << z.w << "x" << z.h << " path " << (int)p;
+        }
+}
+
+TEST(Render, BothPixelModesGiveTheSamePicture) {
+    for (const Size& z : kSizes) {
+        Session one(z.w, z.h), two(z.w, z.h);
+        for (int step = 0; step < 40; ++step) {
+            if (step % 7 == 0) {
+                const int32_t x = (step * 13) % one.gw, y = (step * 5) % one.gh;
+                one.drop(x, y, 400 + step * 40);
+                two.drop(x, y, 400 + step * 40);
+            }
+            one.waveStep(1);
+            two.waveStep(2);
+            if (step % 2) {
+                one.renderMouse(1);
+                two.renderMouse(2);
+            } else {
+                const Dir d = step % 4 ? Dir::TopDown : Dir::RightLeft;
+                one.lines(step * 17, 40, 60, 1.5);
+                two.lines(step * 17, 40, 60, 1.5);
+                one.renderMixed(1, d);
+                two.renderMixed(2, d);
+            }
+            ASSERT_TRUE(one.targetEquals(two.target)) << z.w << "x" << z.h << " step " << step;
+        }
+    }
+}
+
+// Bilinear shifts: a step between neighbouring cells is spread over the 8 pixels between them, so the
+// largest pixel-to-pixel jump is an eighth of the largest cell-to-cell one, never the whole step.
+TEST(Render, ShiftsChangeSmoothlyAcrossBlocks) {
+    Session s(240, 160);
+    s.drop(15, 10, 2000);
+    for (int i = 0; i < 6; ++i) s.waveStep(1);
+    int cellStep = 0, pixelJump = 0;
+    for (int32_t y = 0; y < s.gh; ++y)
+        for (int32_t x = 0; x + 1 < s.gw; ++x)
+            cellStep = std::max(cellStep,
+                                std::abs(s.cellA[(size_t)y * s.gw + x + 1] - s.cellA[(size_t)y * s.gw + x]));
+    for (int32_t y = 0; y < 152; ++y)
+        for (int32_t x = 0; x + 1 < 240; ++x) {
+            const int a = (int8_t)(s.pixA[(size_t)y * 240 + x] & 0xff),
+                      b = (int8_t)(s.pixA[(size_t)y * 240 + x + 1] & 0xff);
+            pixelJump = std::max(pixelJump, std::abs(a - b));
+        }
+    EXPECT_GE(cellStep / 4, 24) << "the drop should make a steep ripple";
+    EXPECT_LE(pixelJump, cellStep / 4 / 8 + 1);
+}
+
+TEST(Render, AutomaticWaveMovesWholeColumnsOrRows) {
+    Session s(57, 31);
+    s.lines(200, 60, 100, 1.0);
+    const int32_t stride = strideOf(s.w);
+    for (Dir d : {Dir::LeftRight, Dir::RightLeft, Dir::TopDown, Dir::BottomUp}) {
+        s.renderAuto(d);
+        const bool horizontal = d == Dir::LeftRight || d == Dir::RightLeft;
+        for (int32_t y = 0; y < s.h; ++y)
+            for (int32_t x = 0; x < s.w; ++x) {
+                const int32_t sx = horizontal ? std::clamp(x + s.columnLine(d)[x], 0, s.w - 1) : x;
+                const int32_t sy = horizontal ? y : std::clamp(y + s.rowLine(d)[y], 0, s.h - 1);
+                ASSERT_EQ(0, std::memcmp(&s.target[y * stride + x * 3], &s.source[sy * stride + sx * 3], 3));
+            }
+    }
+}
+
+} // namespace
+} // namespace orvo::test

@@ -1,0 +1,70 @@
+// The vector kernels must give exactly the scalar results.
+#include "engine_harness.h"
+#include "engine_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace orvo::test {
+namespace {
+
+using engine::Level;
+
+std::vector<Level> vectorLevels() {
+    std::vector<Level> levels;
+    for (Level l : {engine::kSse2, engine::kAvx2})
+        if (l <= engine::bestLevel()) levels.push_back(l);
+    return levels;
+}
+
+class Simd : public ::testing::Test {
+protected:
+    void TearDown() override { engine::forceLevel(engine::bestLevel()); }
+};
+
+TEST_F(Simd, BlockFillMatchesScalarForExtremeCorners) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> q(-engine::kMaxQuarter, engine::kMaxQuarter), pick(0, 4);
+    const int16_t special[] = {-engine::kMaxQuarter, engine::kMaxQuarter, 0, 1, -1};
+    for (int trial = 0; trial < 5000; ++trial) {
+        engine::Corners c;
+        for (int k = 0; k < 4; ++k) {
+            c.x[k] = trial % 3 ? (int16_t)q(rng) : special[pick(rng)];
+            c.y[k] = trial % 5 ? (int16_t)q(rng) : special[pick(rng)];
+        }
+        const int rows = 1 + trial % 8, cols = 1 + (trial / 8) % 8;
+        uint16_t want[64] = {}, got[64] = {};
+        engine::fillBlockScalar(c, rows, cols, want, 8);
+        engine::fillBlockSse2(c, rows, cols, got, 8);
+        ASSERT_EQ(0, std::memcmp(want, got, sizeof want)) << "trial " << trial;
+    }
+}
+
+// Whole frames through every path: targets and maps equal at every step.
+TEST_F(Simd, FramesMatchScalarAtEveryLevel) {
+    const int32_t sizes[][2] = {{203, 79}, {560, 64}, {64, 64}, {9, 9}, {1, 1}};
+    for (Level lv : vectorLevels())
+        for (const auto& z : sizes) {
+            Session ref(z[0], z[1]), vec(z[0], z[1]);
+            for (int step = 0; step < 30; ++step) {
+                const int mode = 1 + step % 2;
+                for (Session* s : {&ref, &vec}) {
+                    engine::forceLevel(s == &ref ? engine::kScalar : lv);
+                    if (step % 5 == 0) s->drop((step * 7) % s->gw, (step * 3) % s->gh, 2000 - step * 40);
+                    s->waveStep(mode);
+                    s->lines(step * 31, 70, 50, 0.7);
+                    if (step % 3 == 0)
+                        s->renderMixed(mode, Dir::BottomUp);
+                    else
+                        s->renderMouse(mode);
+                }
+                ASSERT_TRUE(ref.targetEquals(vec.target)) << "level " << lv << " " << z[0] << "x" << z[1];
+                ASSERT_EQ(0, std::memcmp(ref.gridA.data(), vec.gridA.data(), ref.gridA.size() * 2));
+                ASSERT_EQ(0, std::memcmp(ref.cellB.data(), vec.cellB.data(), ref.cellB.size() * 2));
+            }
+        }
+}
+
+} // namespace
+} // namespace orvo::test

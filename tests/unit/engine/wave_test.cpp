@@ -1,0 +1,152 @@
+// The cell-grid wave: drops and the damped step.
+#include "engine_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace orvo::test {
+namespace {
+
+struct Grid {
+    int32_t w, h;
+    Guarded<int16_t> a, b;
+    Grid(int32_t w_, int32_t h_)
+        : w(w_)
+        , h(h_)
+        , a((size_t)w_ * h_)
+        , b((size_t)w_ * h_) {}
+    int16_t& at(Guarded<int16_t>& g, int32_t x, int32_t y) { return g[(size_t)y * w + x]; }
+    // One program step: output into previous, then swap. Returns steps taken until both buffers are zero.
+    int stepsUntilCalm(int damping, int limit) {
+        Guarded<int16_t>* cur = &a;
+        Guarded<int16_t>* prev = &b;
+        for (int n = 0; n < limit; ++n) {
+            if (isZero(*cur) && isZero(*prev)) return n;
+            RoriveDerFun2(cur->data(), prev->data(), prev->data(), w, h, damping);
+            std::swap(cur, prev);
+        }
+        return limit;
+    }
+    static bool isZero(const Guarded<int16_t>& g) {
+        return std::all_of(g.data(), g.data() + g.size(), [](int16_t v) { return v == 0; });
+    }
+};
+
+constexpr int kLimit = 20000;
+
+TEST(Wave, RandomWaterSettlesToExactlyZero) {
+    std::mt19937 rng(7);
+    for (int damping : {6, 7}) {
+        for (int trial = 0; trial < 40; ++trial) {
+            Grid g(3 + trial % 17, 2 + trial % 11);
+            std::uniform_int_distribution<int> v(-32767, 32767);
+            for (size_t i = 0; i < g.a.size(); ++i) {
+                g.a[i] = (int16_t)v(rng);
+                g.b[i] = (int16_t)v(rng);
+            }
+            EXPECT_LT(g.stepsUntilCalm(damping, kLimit), kLimit)
+                << "damping " << damping << " trial " << trial;
+            EXPECT_TRUE(g.a.intact() && g.b.intact());
+        }
+    }
+}
+
+TEST(Wave, RepeatedStrongDropsSaturateInsteadOfWrapping) {
+    Grid g(41, 31);
+    for (int i = 0; i < 10; ++i) RoriveDerFun1(g.a.data(), 20, 15, 2000, g.w, g.h);
+    EXPECT_EQ(g.at(g.a, 20, 15), 32767);
+    EXPECT_GT(g.at(g.a, 21, 15), 0);
+    // Keep forcing the same cell through the wave: heights stay in range and the water still calms.
+    Guarded<int16_t>* cur = &g.a;
+    Guarded<int16_t>* prev = &g.b;
+    for (int n = 0; n < 300; ++n) {
+        RoriveDerFun1(cur->data(), 20, 15, 2000, g.w, g.h);
+        RoriveDerFun2(cur->data(), prev->data(), prev->data(), g.w, g.h, 6);
+        std::swap(cur, prev);
+        for (size_t i = 0; i < g.a.size(); ++i) ASSERT_GE((*cur)[i], -32767);
+    }
+    EXPECT_LT(g.stepsUntilCalm(6, kLimit), kLimit);
+}
+
+TEST(Wave, HigherDampingNumberRingsLonger) {
+    int steps[2];
+    for (int i = 0; i < 2; ++i) {
+        Grid g(70, 9);
+        RoriveDerFun1(g.a.data(), 35, 4, 60, g.w, g.h);
+        steps[i] = g.stepsUntilCalm(6 + i, kLimit);
+    }
+    EXPECT_LT(steps[0], steps[1]);
+    EXPECT_LT(steps[1], kLimit);
+}
+
+TEST(Wave, DropIsRoundAndScalesWithStrength) {
+    Grid weak(21, 21), strong(21, 21);
+    RoriveDerFun1(weak.a.data(), 10, 10, 100, 21, 21);
+    RoriveDerFun1(strong.a.data(), 10, 10, 1000, 21, 21);
+    EXPECT_GT(strong.at(strong.a, 10, 10), 5 * weak.at(weak.a, 10, 10));
+    for (int32_t y = 0; y < 21; ++y)
+        for (int32_t x = 0; x < 21; ++x) {
+            const int16_t v = strong.at(strong.a, x, y);
+            EXPECT_EQ(v, strong.at(strong.a, 20 - x, y));
+            EXPECT_EQ(v, strong.at(strong.a, y, x));
+            const int d2 = (x - 10) * (x - 10) + (y - 10) * (y - 10);
+            if (d2 >= 9) {
+                EXPECT_EQ(v, 0) << x << "," << y;
+            } else if (d2 <= 4) {
+                EXPECT_GT(v, 0) << x << "," << y;
+            }
+        }
+}
+
+// The wave keeps the splash's mirror symmetries, and so do the slope maps (with the sign flipped).
+TEST(Wave, CentredDropStaysSymmetric) {
+    constexpr int32_t n = 31;
+    Grid g(n, n);
+    Guarded<int16_t> cellA(n * n), cellB(n * n);
+    RoriveDerFun1(g.a.data(), 15, 15, 1500, n, n);
+    Guarded<int16_t>* cur = &g.a;
+    Guarded<int16_t>* prev = &g.b;
+    for (int step = 0; step < 25; ++step) {
+        RoriveDerFun2(cur->data(), prev->data(), prev->data(), n, n, 6);
+        RoriveDerFun3(cellA.data(), cellB.data(), prev->data(), n, n);
+        std::swap(cur, prev);
+        for (int32_t y = 0; y < n; ++y)
+            for (int32_t x = 0; x < n; ++x) {
+                const size_t i = (size_t)y * n + x, mx = (size_t)y * n + (n - 1 - x), t = (size_t)x * n + y;
+                ASSERT_EQ((*cur)[i], (*cur)[mx]);
+                ASSERT_EQ((*cur)[i], (*cur)[t]);
+                ASSERT_EQ(cellA[i], -cellA[mx]);
+                ASSERT_EQ(cellA[i], cellB[t] >> 2);
+            }
+    }
+}
+
+TEST(Wave, DropsOutsideTheGridChangeNothing) {
+    const int32_t cells[][2] = {
+        {-1, 0}, {0, -1}, {9, 0}, {0, 6}, {-100000, 3}, {3, 100000}, {INT32_MIN, INT32_MAX}};
+    for (const auto& c : cells) {
+        Grid g(9, 6);
+        RoriveDerFun1(g.a.data(), c[0], c[1], 2000, g.w, g.h);
+        EXPECT_TRUE(Grid::isZero(g.a)) << c[0] << "," << c[1];
+        EXPECT_TRUE(g.a.intact());
+    }
+}
+
+TEST(Wave, DropsAtTheEdgesAreClipped) {
+    for (int32_t x : {0, 8})
+        for (int32_t y : {0, 5}) {
+            Grid g(9, 6);
+            RoriveDerFun1(g.a.data(), x, y, 2000, g.w, g.h);
+            EXPECT_GT(g.at(g.a, x, y), 0);
+            EXPECT_TRUE(g.a.intact());
+        }
+    Grid one(1, 1);
+    RoriveDerFun1(one.a.data(), 0, 0, 2000, 1, 1);
+    EXPECT_GT(one.a[0], 0);
+    EXPECT_TRUE(one.a.intact());
+}
+
+} // namespace
+} // namespace orvo::test
