@@ -10,9 +10,14 @@ namespace {
 Application* current = nullptr;
 }
 
-Application* application() { return current; }
+Application* application() {
+    return current;
+}
 
-Application::Application() : Component(nullptr) { current = this; }
+Application::Application()
+    : Component(nullptr) {
+    current = this;
+}
 
 Application::~Application() {
     // Forms first: their teardown may still use timers and the utility window.
@@ -67,9 +72,13 @@ void Application::restore() {
     if (onRestore) onRestore(this);
 }
 
-void Application::handleException(const std::exception& e) { showException(e.what()); }
+void Application::handleException(const std::exception& e) {
+    showException(e.what());
+}
 
-void Application::showException(const std::string& message) { port().messageBox(message, title); }
+void Application::showException(const std::string& message) {
+    port().messageBox(message, title);
+}
 
 WindowHandle Application::utilityWindow() {
     if (!utility_) {

@@ -11,16 +11,24 @@
 namespace orvo {
 
 namespace {
-int strideFor(int width, int bpp) { return ((width * (bpp / 8)) + 3) & ~3; }
+int strideFor(int width, int bpp) {
+    return ((width * (bpp / 8)) + 3) & ~3;
+}
 } // namespace
 
 Bitmap::Bitmap() = default;
 
-Bitmap::Bitmap(int width, int height, int bitsPerPixel) : bpp_(bitsPerPixel) { setSize(width, height); }
+Bitmap::Bitmap(int width, int height, int bitsPerPixel)
+    : bpp_(bitsPerPixel) {
+    setSize(width, height);
+}
 
 Bitmap::Bitmap(const Bitmap& other)
-    : width_(other.width_), height_(other.height_), bpp_(other.bpp_), stride_(other.stride_),
-      pixels_(other.pixels_) {}
+    : width_(other.width_)
+    , height_(other.height_)
+    , bpp_(other.bpp_)
+    , stride_(other.stride_)
+    , pixels_(other.pixels_) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this == &other) return *this;
@@ -80,7 +88,9 @@ void Bitmap::fill(Color c) {
         for (int x = 0; x < width_; ++x) setPixel(x, y, c);
 }
 
-PixelView Bitmap::view() { return {pixels_.data(), width_, height_, bpp_, stride_}; }
+PixelView Bitmap::view() {
+    return {pixels_.data(), width_, height_, bpp_, stride_};
+}
 
 Canvas& Bitmap::canvas() {
     if (!canvas_) canvas_ = std::make_unique<Canvas>(*this);

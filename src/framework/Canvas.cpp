@@ -8,20 +8,31 @@
 
 namespace orvo {
 
-Canvas::Canvas(Bitmap& target) : target_(target) { resetClip(); }
+Canvas::Canvas(Bitmap& target)
+    : target_(target) {
+    resetClip();
+}
 
-void Canvas::targetResized() { resetClip(); }
+void Canvas::targetResized() {
+    resetClip();
+}
 
 void Canvas::resetClip() {
     origin_ = {};
     clip_ = {0, 0, target_.width(), target_.height()};
 }
 
-void Canvas::intersectClip(const Rect& r) { clip_ = clip_.intersected(r.translated(origin_.x, origin_.y)); }
+void Canvas::intersectClip(const Rect& r) {
+    clip_ = clip_.intersected(r.translated(origin_.x, origin_.y));
+}
 
-Rect Canvas::clipRect() const { return clip_.translated(-origin_.x, -origin_.y); }
+Rect Canvas::clipRect() const {
+    return clip_.translated(-origin_.x, -origin_.y);
+}
 
-Color Canvas::pixel(int x, int y) const { return target_.pixel(x + origin_.x, y + origin_.y); }
+Color Canvas::pixel(int x, int y) const {
+    return target_.pixel(x + origin_.x, y + origin_.y);
+}
 
 void Canvas::setPixel(int x, int y, Color c) {
     const int bx = x + origin_.x, by = y + origin_.y;
@@ -74,7 +85,8 @@ void Canvas::draw(int x, int y, const Bitmap& picture, bool transparent, Color k
         }
 }
 
-void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, const Rect& source, bool transparent, Color key) {
+void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, const Rect& source, bool transparent,
+                         Color key) {
     if (dest.isEmpty() || source.isEmpty()) return;
     Rect d = dest.translated(origin_.x, origin_.y);
     Rect b = d.intersected(clip_);
@@ -82,7 +94,8 @@ void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, const Rect& so
     for (int by = b.top; by < b.bottom; ++by) {
         int sy = source.top + static_cast<int>((by - d.top) * static_cast<int64_t>(source.height()) / dh);
         for (int bx = b.left; bx < b.right; ++bx) {
-            int sx = source.left + static_cast<int>((bx - d.left) * static_cast<int64_t>(source.width()) / dw);
+            int sx =
+                source.left + static_cast<int>((bx - d.left) * static_cast<int64_t>(source.width()) / dw);
             Color c = picture.pixel(sx, sy);
             if (transparent && c == key) continue;
             target_.setPixel(bx, by, c);
@@ -94,21 +107,30 @@ void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, bool transpare
     stretchDraw(dest, picture, {0, 0, picture.width(), picture.height()}, transparent, key);
 }
 
-int Canvas::textWidth(const std::string& s) const { return text::width(font, s); }
+int Canvas::textWidth(const std::string& s) const {
+    return text::width(font, s);
+}
 
-int Canvas::textHeight(const std::string&) const { return text::lineHeight(font); }
+int Canvas::textHeight(const std::string&) const {
+    return text::lineHeight(font);
+}
 
 void Canvas::textOut(int x, int y, const std::string& s) {
-    text::draw(target_, x + origin_.x, y + origin_.y, font, s, clip_.left, clip_.top, clip_.right, clip_.bottom);
+    text::draw(target_, x + origin_.x, y + origin_.y, font, s, clip_.left, clip_.top, clip_.right,
+               clip_.bottom);
 }
 
 void Canvas::textRect(const Rect& r, const std::string& s, unsigned flags) {
     const int w = textWidth(s), h = textHeight(s);
     int x = r.left, y = r.top;
-    if (flags & TextCenter) x = r.left + (r.width() - w) / 2;
-    else if (flags & TextRight) x = r.right - w;
-    if (flags & TextVCenter) y = r.top + (r.height() - h) / 2;
-    else if (flags & TextBottom) y = r.bottom - h;
+    if (flags & TextCenter)
+        x = r.left + (r.width() - w) / 2;
+    else if (flags & TextRight)
+        x = r.right - w;
+    if (flags & TextVCenter)
+        y = r.top + (r.height() - h) / 2;
+    else if (flags & TextBottom)
+        y = r.bottom - h;
     State saved = save();
     if (!(flags & TextNoClip)) intersectClip(r);
     textOut(x, y, s);

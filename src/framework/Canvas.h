@@ -62,7 +62,8 @@ public:
     // Scales `source` rectangle of the picture into `dest` (nearest pixel).
     void stretchDraw(const Rect& dest, const Bitmap& picture, const Rect& source, bool transparent = false,
                      Color key = clFuchsia);
-    void stretchDraw(const Rect& dest, const Bitmap& picture, bool transparent = false, Color key = clFuchsia);
+    void stretchDraw(const Rect& dest, const Bitmap& picture, bool transparent = false,
+                     Color key = clFuchsia);
 
     int textWidth(const std::string& s) const;
     int textHeight(const std::string& s) const;
@@ -71,7 +72,9 @@ public:
     void textRect(const Rect& r, const std::string& s, unsigned flags);
 
 private:
-    bool clipped(int bx, int by) const { return bx < clip_.left || by < clip_.top || bx >= clip_.right || by >= clip_.bottom; }
+    bool clipped(int bx, int by) const {
+        return bx < clip_.left || by < clip_.top || bx >= clip_.right || by >= clip_.bottom;
+    }
 
     Bitmap& target_;
     Point origin_;

@@ -3,7 +3,9 @@
 namespace orvo {
 
 namespace {
-bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isSeparator(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 } // namespace
 
 std::vector<std::string> splitCommandLine(const std::string& raw) {

@@ -48,7 +48,8 @@ void Component::freeNotification(Component* other) {
     if (!other || other == this) return;
     if (std::find(freeNotifies_.begin(), freeNotifies_.end(), other) == freeNotifies_.end())
         freeNotifies_.push_back(other);
-    if (std::find(other->freeNotifies_.begin(), other->freeNotifies_.end(), this) == other->freeNotifies_.end())
+    if (std::find(other->freeNotifies_.begin(), other->freeNotifies_.end(), this) ==
+        other->freeNotifies_.end())
         other->freeNotifies_.push_back(this);
 }
 
@@ -58,7 +59,9 @@ void Component::removeFreeNotification(Component* other) {
 
 void Component::notification(Component*, Operation) {}
 
-bool Component::isEventProperty(const std::string& name) const { return events_.count(name) != 0; }
+bool Component::isEventProperty(const std::string& name) const {
+    return events_.count(name) != 0;
+}
 
 void Component::setProperty(const std::string& name, const PropertyValue& value) {
     auto it = properties_.find(name);
@@ -87,15 +90,18 @@ void Component::registerProperty(const std::string& name, std::function<Property
     properties_[name] = {std::move(getter), std::move(setter)};
 }
 
-void Component::registerIntProperty(const std::string& name, std::function<int()> get, std::function<void(int)> set) {
+void Component::registerIntProperty(const std::string& name, std::function<int()> get,
+                                    std::function<void(int)> set) {
     registerProperty(
-        name, [get] { return PropertyValue::ofInteger(get()); }, [set](const PropertyValue& v) { set(v.asInt()); });
+        name, [get] { return PropertyValue::ofInteger(get()); },
+        [set](const PropertyValue& v) { set(v.asInt()); });
 }
 
 void Component::registerBoolProperty(const std::string& name, std::function<bool()> get,
                                      std::function<void(bool)> set) {
     registerProperty(
-        name, [get] { return PropertyValue::ofBool(get()); }, [set](const PropertyValue& v) { set(v.asBool()); });
+        name, [get] { return PropertyValue::ofBool(get()); },
+        [set](const PropertyValue& v) { set(v.asBool()); });
 }
 
 void Component::registerStringProperty(const std::string& name, std::function<std::string()> get,
@@ -112,7 +118,9 @@ std::map<std::string, ClassRegistry::Factory>& factories() {
 }
 } // namespace
 
-void ClassRegistry::add(const std::string& className, Factory factory) { factories()[className] = std::move(factory); }
+void ClassRegistry::add(const std::string& className, Factory factory) {
+    factories()[className] = std::move(factory);
+}
 
 Component* ClassRegistry::create(const std::string& className, Component* owner) {
     auto it = factories().find(className);
@@ -120,6 +128,8 @@ Component* ClassRegistry::create(const std::string& className, Component* owner)
     return it->second(owner);
 }
 
-bool ClassRegistry::has(const std::string& className) { return factories().count(className) != 0; }
+bool ClassRegistry::has(const std::string& className) {
+    return factories().count(className) != 0;
+}
 
 } // namespace orvo

@@ -59,7 +59,8 @@ protected:
     void registerProperty(const std::string& name, std::function<PropertyValue()> getter,
                           std::function<void(const PropertyValue&)> setter);
     void registerIntProperty(const std::string& name, std::function<int()> get, std::function<void(int)> set);
-    void registerBoolProperty(const std::string& name, std::function<bool()> get, std::function<void(bool)> set);
+    void registerBoolProperty(const std::string& name, std::function<bool()> get,
+                              std::function<void(bool)> set);
     void registerStringProperty(const std::string& name, std::function<std::string()> get,
                                 std::function<void(const std::string&)> set);
     template <typename Event> void registerEvent(const std::string& name, Event& slot) {

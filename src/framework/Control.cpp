@@ -8,32 +8,50 @@
 
 namespace orvo {
 
-Control::Control(Component* owner) : Component(owner) {
-    registerIntProperty("Left", [this] { return left_; }, [this](int v) { setLeft(v); });
-    registerIntProperty("Top", [this] { return top_; }, [this](int v) { setTop(v); });
-    registerIntProperty("Width", [this] { return width_; }, [this](int v) { setWidth(v); });
-    registerIntProperty("Height", [this] { return height_; }, [this](int v) { setHeight(v); });
-    registerBoolProperty("Visible", [this] { return visible_; }, [this](bool v) { setVisible(v); });
-    registerBoolProperty("Enabled", [this] { return enabled_; }, [this](bool v) { setEnabled(v); });
-    registerIntProperty("Color", [this] { return static_cast<int>(color_); }, [this](int v) { setColor(static_cast<Color>(v)); });
-    registerBoolProperty("ParentColor", [this] { return parentColor_; }, [this](bool v) { setParentColor(v); });
-    registerBoolProperty("ParentFont", [this] { return parentFont_; }, [this](bool v) { setParentFont(v); });
-    registerIntProperty("Tag", [this] { return tag_; }, [this](int v) { tag_ = v; });
-    registerStringProperty("Font.Name", [this] { return font_.name; }, [this](const std::string& v) {
-        Font f = font_;
-        f.name = v;
-        setFont(f);
-    });
-    registerIntProperty("Font.Height", [this] { return font_.height; }, [this](int v) {
-        Font f = font_;
-        f.height = v;
-        setFont(f);
-    });
-    registerIntProperty("Font.Color", [this] { return static_cast<int>(font_.color); }, [this](int v) {
-        Font f = font_;
-        f.color = static_cast<Color>(v);
-        setFont(f);
-    });
+Control::Control(Component* owner)
+    : Component(owner) {
+    registerIntProperty(
+        "Left", [this] { return left_; }, [this](int v) { setLeft(v); });
+    registerIntProperty(
+        "Top", [this] { return top_; }, [this](int v) { setTop(v); });
+    registerIntProperty(
+        "Width", [this] { return width_; }, [this](int v) { setWidth(v); });
+    registerIntProperty(
+        "Height", [this] { return height_; }, [this](int v) { setHeight(v); });
+    registerBoolProperty(
+        "Visible", [this] { return visible_; }, [this](bool v) { setVisible(v); });
+    registerBoolProperty(
+        "Enabled", [this] { return enabled_; }, [this](bool v) { setEnabled(v); });
+    registerIntProperty(
+        "Color", [this] { return static_cast<int>(color_); },
+        [this](int v) { setColor(static_cast<Color>(v)); });
+    registerBoolProperty(
+        "ParentColor", [this] { return parentColor_; }, [this](bool v) { setParentColor(v); });
+    registerBoolProperty(
+        "ParentFont", [this] { return parentFont_; }, [this](bool v) { setParentFont(v); });
+    registerIntProperty(
+        "Tag", [this] { return tag_; }, [this](int v) { tag_ = v; });
+    registerStringProperty(
+        "Font.Name", [this] { return font_.name; },
+        [this](const std::string& v) {
+            Font f = font_;
+            f.name = v;
+            setFont(f);
+        });
+    registerIntProperty(
+        "Font.Height", [this] { return font_.height; },
+        [this](int v) {
+            Font f = font_;
+            f.height = v;
+            setFont(f);
+        });
+    registerIntProperty(
+        "Font.Color", [this] { return static_cast<int>(font_.color); },
+        [this](int v) {
+            Font f = font_;
+            f.color = static_cast<Color>(v);
+            setFont(f);
+        });
     registerProperty(
         "Font.Style",
         [this] {
@@ -70,7 +88,8 @@ Control::~Control() {
 }
 
 void Control::registerIgnoredProperty(const std::string& name) {
-    registerProperty(name, [] { return PropertyValue(); }, [](const PropertyValue&) {});
+    registerProperty(
+        name, [] { return PropertyValue(); }, [](const PropertyValue&) {});
 }
 
 void Control::setParent(WinControl* parent) {
@@ -174,11 +193,17 @@ void Control::setText(const std::string& t) {
     textChanged();
 }
 
-void Control::fontChanged() { invalidate(); }
-void Control::textChanged() { invalidate(); }
+void Control::fontChanged() {
+    invalidate();
+}
+void Control::textChanged() {
+    invalidate();
+}
 void Control::enabledChanged() {}
 void Control::visibleChanged() {}
-void Control::colorChanged() { invalidate(); }
+void Control::colorChanged() {
+    invalidate();
+}
 
 Point Control::formOrigin() const {
     Point p{0, 0};
@@ -221,12 +246,14 @@ bool Control::mouseCapture() const {
 }
 
 void Control::setMouseCapture(bool capture) {
-    if (Form* f = form()) f->setCaptureControl(capture ? this : (f->captureControl() == this ? nullptr : f->captureControl()));
+    if (Form* f = form())
+        f->setCaptureControl(capture ? this : (f->captureControl() == this ? nullptr : f->captureControl()));
 }
 
 void Control::mouseDown(MouseButton button, ShiftState shift, int x, int y) {
     if (controlStyle_ & csCaptureMouse) setMouseCapture(true);
-    if (button == MouseButton::Left && (controlStyle_ & csClickEvents) && !(shift & ssDouble)) pressedForClick_ = true;
+    if (button == MouseButton::Left && (controlStyle_ & csClickEvents) && !(shift & ssDouble))
+        pressedForClick_ = true;
     if (button == MouseButton::Left && (shift & ssDouble) && (controlStyle_ & csClickEvents)) dblClick();
     if (onMouseDown) onMouseDown(this, button, shift, x, y);
 }
@@ -252,6 +279,8 @@ void Control::dblClick() {
     if (onDblClick) onDblClick(this);
 }
 
-void Control::notification(Component* component, Operation operation) { Component::notification(component, operation); }
+void Control::notification(Component* component, Operation operation) {
+    Component::notification(component, operation);
+}
 
 } // namespace orvo

@@ -17,7 +17,15 @@ class WinControl;
 enum class MouseButton { Left, Right, Middle };
 
 using ShiftState = unsigned;
-enum Shift : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+enum Shift : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
+};
 
 using MouseEvent = std::function<void(Component* sender, MouseButton button, ShiftState shift, int x, int y)>;
 using MouseMoveEvent = std::function<void(Component* sender, ShiftState shift, int x, int y)>;

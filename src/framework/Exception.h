@@ -8,7 +8,8 @@ namespace orvo {
 // The framework's exception class: its message is what the standard error box shows.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message) {}
     std::string message() const { return what(); }
 };
 

@@ -13,11 +13,16 @@
 
 namespace orvo {
 
-Form::Form(Component* owner) : WinControl(owner), backBuffer_(0, 0, 32) {
+Form::Form(Component* owner)
+    : WinControl(owner)
+    , backBuffer_(0, 0, 32) {
     setParentFont(false);
-    registerStringProperty("Caption", [this] { return text(); }, [this](const std::string& v) { setText(v); });
-    registerIntProperty("ClientWidth", [this] { return width(); }, [this](int v) { setWidth(v); });
-    registerIntProperty("ClientHeight", [this] { return height(); }, [this](int v) { setHeight(v); });
+    registerStringProperty(
+        "Caption", [this] { return text(); }, [this](const std::string& v) { setText(v); });
+    registerIntProperty(
+        "ClientWidth", [this] { return width(); }, [this](int v) { setWidth(v); });
+    registerIntProperty(
+        "ClientHeight", [this] { return height(); }, [this](int v) { setHeight(v); });
     registerProperty(
         "Position", [] { return PropertyValue::ofIdentifier("poDesigned"); },
         [this](const PropertyValue& v) { centerOnScreen = v.asString() == "poScreenCenter"; });
@@ -53,7 +58,9 @@ void Form::loadDescription(const std::string& resourceName) {
     loadDescriptionText(std::string(text));
 }
 
-void Form::loadDescriptionText(const std::string& text) { loadForm(*this, parseFormDescription(text)); }
+void Form::loadDescriptionText(const std::string& text) {
+    loadForm(*this, parseFormDescription(text));
+}
 
 void Form::afterConstruction() {
     if (onCreate) onCreate(this);
@@ -115,8 +122,10 @@ void Form::close() {
         app->terminate();
         return;
     }
-    if (action == CloseAction::Minimize) port().showWindow(handle(), ShowMode::Minimize);
-    else hide();
+    if (action == CloseAction::Minimize)
+        port().showWindow(handle(), ShowMode::Minimize);
+    else
+        hide();
 }
 
 void Form::focusControl(WinControl* control) {
@@ -152,7 +161,8 @@ void Form::selectNext(bool forward) {
     if (order.empty()) return;
     auto it = std::find(order.begin(), order.end(), activeControl_);
     size_t index;
-    if (it == order.end()) index = forward ? 0 : order.size() - 1;
+    if (it == order.end())
+        index = forward ? 0 : order.size() - 1;
     else {
         size_t cur = static_cast<size_t>(it - order.begin());
         index = forward ? (cur + 1) % order.size() : (cur + order.size() - 1) % order.size();
@@ -164,8 +174,10 @@ void Form::setCaptureControl(Control* control) {
     if (control == capture_) return;
     capture_ = control;
     if (!handle_) return;
-    if (control) port().setCapture(handle_);
-    else if (port().captureWindow() == handle_) port().releaseCapture();
+    if (control)
+        port().setCapture(handle_);
+    else if (port().captureWindow() == handle_)
+        port().releaseCapture();
 }
 
 void Form::controlGone(Control* control) {
@@ -178,7 +190,8 @@ void Form::controlGone(Control* control) {
 void Form::invalidateRect(const Rect& r) {
     Rect clipped = r.intersected(clientRect());
     if (clipped.isEmpty()) return;
-    if (dirty_.isEmpty()) dirty_ = clipped;
+    if (dirty_.isEmpty())
+        dirty_ = clipped;
     else
         dirty_ = {std::min(dirty_.left, clipped.left), std::min(dirty_.top, clipped.top),
                   std::max(dirty_.right, clipped.right), std::max(dirty_.bottom, clipped.bottom)};
@@ -204,7 +217,9 @@ void Form::update() {
     port().present(handle_, backBuffer_.view(), dirty);
 }
 
-Point Form::formToScreen(Point p) const { return {left() + p.x, top() + p.y}; }
+Point Form::formToScreen(Point p) const {
+    return {left() + p.x, top() + p.y};
+}
 
 void Form::resized() {
     if (handle_) {
@@ -263,7 +278,8 @@ void Form::dispatchMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         lastDown_ = isDouble ? nullptr : target;
         lastDownTime_ = now;
         lastDownPoint_ = {x, y};
-        target->mouseDown(MouseButton::Left, shift | (isDouble ? ShiftState(ssDouble) : ShiftState(0)), lx, ly);
+        target->mouseDown(MouseButton::Left, shift | (isDouble ? ShiftState(ssDouble) : ShiftState(0)), lx,
+                          ly);
         break;
     }
     case msg::LButtonUp:
@@ -289,8 +305,8 @@ void Form::dispatchKey(uint32_t message, uintptr_t wParam) {
     WinControl* target = activeControl_ ? activeControl_ : this;
     if (message == msg::KeyDown || message == msg::SysKeyDown) {
         int key = static_cast<int>(wParam);
-        const bool special = key == vk::Tab || key == vk::Return || key == vk::Escape ||
-                             (key >= vk::Left && key <= vk::Down);
+        const bool special =
+            key == vk::Tab || key == vk::Return || key == vk::Escape || (key >= vk::Left && key <= vk::Down);
         if (special && !target->wantsKey(key)) {
             if (key == vk::Tab) {
                 selectNext(!(shift & ssShift));
@@ -364,6 +380,8 @@ intptr_t Form::handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam
     }
 }
 
-bool Form::wndProc(uint32_t, uintptr_t, intptr_t, intptr_t&) { return false; }
+bool Form::wndProc(uint32_t, uintptr_t, intptr_t, intptr_t&) {
+    return false;
+}
 
 } // namespace orvo

@@ -11,9 +11,11 @@ namespace {
 
 class Parser {
 public:
-    explicit Parser(const std::string& text) : s_(text) {}
+    explicit Parser(const std::string& text)
+        : s_(text) {}
 
     FormObject parseObject() {
+        Nesting nesting(*this);
         expectWord("object");
         FormObject obj;
         std::string first = identifier();
@@ -53,13 +55,26 @@ public:
     }
 
 private:
+    // Bounds recursion so that hostile text raises instead of exhausting the stack.
+    struct Nesting {
+        explicit Nesting(Parser& p) : parser(p) {
+            if (++parser.depth_ > kMaxDepth) parser.fail("nesting too deep");
+        }
+        ~Nesting() { --parser.depth_; }
+        Parser& parser;
+    };
+    static constexpr int kMaxDepth = 200;
+
     PropertyValue value() {
         skipBlanks();
         char c = peek();
         if (c == '\'' || c == '#') return PropertyValue::ofString(stringLiteral());
         if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c))) return number();
         if (c == '[') return setValue();
-        if (c == '(') return listValue();
+        if (c == '(') {
+            Nesting nesting(*this);
+            return listValue();
+        }
         if (c == '{') return binaryValue();
         return PropertyValue::ofIdentifier(identifier());
     }
@@ -111,8 +126,8 @@ private:
         size_t start = i_;
         if (peek() == '-' || peek() == '+') ++i_;
         bool isFloat = false;
-        while (!atEnd() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.' || s_[i_] == 'e' ||
-                            s_[i_] == 'E')) {
+        while (!atEnd() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.' ||
+                            s_[i_] == 'e' || s_[i_] == 'E')) {
             if (!std::isdigit(static_cast<unsigned char>(s_[i_]))) isFloat = true;
             ++i_;
         }
@@ -157,7 +172,8 @@ private:
                 return v;
             }
             PropertyValue item = value();
-            v.items.push_back(item.kind == PropertyValue::Kind::Integer ? std::to_string(item.integer) : item.text);
+            v.items.push_back(item.kind == PropertyValue::Kind::Integer ? std::to_string(item.integer)
+                                                                        : item.text);
         }
     }
 
@@ -223,6 +239,7 @@ private:
 
     const std::string& s_;
     size_t i_ = 0;
+    int depth_ = 0;
 };
 
 } // namespace

@@ -15,12 +15,14 @@ void applyProperties(Form& root, Component& target, const FormObject& obj) {
     for (const auto& [name, value] : obj.properties) {
         if (target.isEventProperty(name)) {
             const std::any* handler = root.findHandler(value.asString());
-            if (!handler) throw Exception("Handler " + value.asString() + " not found for " + obj.name + "." + name);
+            if (!handler)
+                throw Exception("Handler " + value.asString() + " not found for " + obj.name + "." + name);
             target.setEventHandler(name, *handler);
             continue;
         }
         if (!target.hasProperty(name))
-            throw Exception("Property " + name + " does not exist on " + obj.name + " (" + obj.className + ")");
+            throw Exception("Property " + name + " does not exist on " + obj.name + " (" + obj.className +
+                            ")");
         target.setProperty(name, value);
     }
 }

@@ -20,10 +20,14 @@ int parseIniInteger(const std::string& raw, int fallback) {
     for (; i < text.size(); ++i) {
         char c = text[i];
         int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return fallback;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return fallback;
         value = value * (hex ? 16 : 10) + digit;
         // Hexadecimal may spell a full 32-bit pattern; decimal must fit a signed 32-bit value.
         if (value > (hex ? int64_t(0xFFFFFFFF) : int64_t(2147483647) + (negative ? 1 : 0))) return fallback;
@@ -46,7 +50,8 @@ bool IniFile::readBool(const std::string& section, const std::string& key, bool 
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-    if (!port().writeProfileString(path_, section, key, value)) throw IniFileError("Unable to write to " + path_);
+    if (!port().writeProfileString(path_, section, key, value))
+        throw IniFileError("Unable to write to " + path_);
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {

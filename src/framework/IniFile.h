@@ -7,11 +7,13 @@ namespace orvo {
 // A profile file read and written one key at a time; every write goes to the file at once.
 class IniFile {
 public:
-    explicit IniFile(std::string path) : path_(std::move(path)) {}
+    explicit IniFile(std::string path)
+        : path_(std::move(path)) {}
 
     const std::string& fileName() const { return path_; }
 
-    std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    std::string readString(const std::string& section, const std::string& key,
+                           const std::string& fallback) const;
     // Decimal with an optional sign, or hexadecimal after "$" or "0x"; anything else gives the fallback.
     int readInteger(const std::string& section, const std::string& key, int fallback) const;
     // An integer read with fallback 1 or 0; non-zero is true.

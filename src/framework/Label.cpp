@@ -5,20 +5,25 @@
 
 namespace orvo {
 
-Label::Label(Component* owner) : Control(owner) {
+Label::Label(Component* owner)
+    : Control(owner) {
     setBounds(0, 0, 65, 13);
-    registerStringProperty("Caption", [this] { return text(); }, [this](const std::string& v) { setText(v); });
-    registerBoolProperty("AutoSize", [this] { return autoSize_; }, [this](bool v) { setAutoSize(v); });
-    registerBoolProperty("Transparent", [this] { return transparent; }, [this](bool v) {
-        transparent = v;
-        invalidate();
-    });
+    registerStringProperty(
+        "Caption", [this] { return text(); }, [this](const std::string& v) { setText(v); });
+    registerBoolProperty(
+        "AutoSize", [this] { return autoSize_; }, [this](bool v) { setAutoSize(v); });
+    registerBoolProperty(
+        "Transparent", [this] { return transparent; },
+        [this](bool v) {
+            transparent = v;
+            invalidate();
+        });
     registerProperty(
         "Alignment", [] { return PropertyValue::ofIdentifier("taLeftJustify"); },
         [this](const PropertyValue& v) {
-            alignment = v.asString() == "taCenter"          ? Alignment::Center
+            alignment = v.asString() == "taCenter"         ? Alignment::Center
                         : v.asString() == "taRightJustify" ? Alignment::Right
-                                                            : Alignment::Left;
+                                                           : Alignment::Left;
             invalidate();
         });
     setParentColor(true);

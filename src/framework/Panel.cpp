@@ -4,20 +4,24 @@
 
 namespace orvo {
 
-Panel::Panel(Component* owner) : WinControl(owner) {
+Panel::Panel(Component* owner)
+    : WinControl(owner) {
     setControlStyle(controlStyle() | csAcceptsControls | csOpaque);
     setBounds(0, 0, 185, 41);
-    registerStringProperty("Caption", [this] { return text(); }, [this](const std::string& v) { setText(v); });
+    registerStringProperty(
+        "Caption", [this] { return text(); }, [this](const std::string& v) { setText(v); });
     registerProperty(
         "BevelOuter", [this] { return PropertyValue::ofIdentifier(bevelOuter ? "bvRaised" : "bvNone"); },
         [this](const PropertyValue& v) {
             bevelOuter = v.asString() != "bvNone";
             invalidate();
         });
-    registerBoolProperty("ShowCaption", [this] { return showCaption; }, [this](bool v) {
-        showCaption = v;
-        invalidate();
-    });
+    registerBoolProperty(
+        "ShowCaption", [this] { return showCaption; },
+        [this](bool v) {
+            showCaption = v;
+            invalidate();
+        });
     for (const char* ignored : {"BevelInner", "BorderStyle", "BevelWidth", "FullRepaint", "ParentBackground"})
         registerIgnoredProperty(ignored);
 }

@@ -18,8 +18,8 @@ std::string_view findResource(const std::string& name) {
 
 void registerResources(const ResourceEntry* entries, int count) {
     for (int i = 0; i < count; ++i)
-        table()[entries[i].name] =
-            std::string_view(reinterpret_cast<const char*>(entries[i].begin), entries[i].end - entries[i].begin);
+        table()[entries[i].name] = std::string_view(reinterpret_cast<const char*>(entries[i].begin),
+                                                    entries[i].end - entries[i].begin);
 }
 
 } // namespace orvo

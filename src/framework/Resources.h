@@ -29,9 +29,9 @@ void registerResources(const ResourceEntry* entries, int count);
 #undef ORVO_EMBED_PREFIX
 #define ORVO_EMBED_PREFIX ""
 #endif
-#define ORVO_EMBED(sym, path)                                                                                   \
-    extern "C" const unsigned char sym[];                                                                       \
-    extern "C" const unsigned char sym##_end[];                                                                 \
-    __asm__(".pushsection " ORVO_EMBED_SECTION "\n.balign 16\n.global " ORVO_EMBED_PREFIX #sym "\n" ORVO_EMBED_PREFIX \
-            #sym ":\n.incbin \"" path "\"\n.global " ORVO_EMBED_PREFIX #sym "_end\n" ORVO_EMBED_PREFIX #sym          \
-            "_end:\n.byte 0\n.popsection\n")
+#define ORVO_EMBED(sym, path)                                                                                \
+    extern "C" const unsigned char sym[];                                                                    \
+    extern "C" const unsigned char sym##_end[];                                                              \
+    __asm__(".pushsection " ORVO_EMBED_SECTION "\n.balign 16\n.global " ORVO_EMBED_PREFIX #sym               \
+            "\n" ORVO_EMBED_PREFIX #sym ":\n.incbin \"" path "\"\n.global " ORVO_EMBED_PREFIX #sym           \
+            "_end\n" ORVO_EMBED_PREFIX #sym "_end:\n.byte 0\n.popsection\n")

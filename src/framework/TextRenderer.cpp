@@ -26,7 +26,9 @@ struct Glyph {
 struct Face {
     stbtt_fontinfo info{};
     bool ok = false;
-    explicit Face(const unsigned char* data) { ok = stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0)); }
+    explicit Face(const unsigned char* data) {
+        ok = stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0));
+    }
 };
 
 struct Sized {
@@ -41,7 +43,9 @@ Face& face(bool bold) {
     return bold ? boldFace : regular;
 }
 
-int pixelHeight(const Font& f) { return f.height < 0 ? -f.height : (f.height > 0 ? f.height * 4 / 5 : 11); }
+int pixelHeight(const Font& f) {
+    return f.height < 0 ? -f.height : (f.height > 0 ? f.height * 4 / 5 : 11);
+}
 
 Sized& sized(const Font& f) {
     static std::map<std::pair<bool, int>, Sized> cache;
@@ -69,7 +73,8 @@ const Glyph& glyph(const Font& f, Sized& s, unsigned char ch) {
     int advance, lsb;
     stbtt_GetCodepointHMetrics(&fc.info, ch, &advance, &lsb);
     g.advance = static_cast<int>(advance * s.scale + 0.5f);
-    unsigned char* bmp = stbtt_GetCodepointBitmap(&fc.info, s.scale, s.scale, ch, &g.width, &g.height, &g.xoff, &g.yoff);
+    unsigned char* bmp =
+        stbtt_GetCodepointBitmap(&fc.info, s.scale, s.scale, ch, &g.width, &g.height, &g.xoff, &g.yoff);
     if (bmp) {
         g.coverage.assign(bmp, bmp + static_cast<size_t>(g.width) * g.height);
         stbtt_FreeBitmap(bmp, nullptr);
@@ -111,7 +116,8 @@ void draw(Bitmap& target, int x, int y, const Font& font, const std::string& str
                 if (!a) continue;
                 Color under = target.pixel(px, py);
                 auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
-                target.setPixel(px, py, rgb(mix(r, redOf(under)), mix(g, greenOf(under)), mix(b, blueOf(under))));
+                target.setPixel(px, py,
+                                rgb(mix(r, redOf(under)), mix(g, greenOf(under)), mix(b, blueOf(under))));
             }
         }
         penX += gl.advance;
@@ -119,7 +125,8 @@ void draw(Bitmap& target, int x, int y, const Font& font, const std::string& str
     if (font.underline) {
         int uy = baseline + 1;
         if (uy >= clipTop && uy < clipBottom)
-            for (int px = std::max(x, clipLeft); px < std::min(penX, clipRight); ++px) target.setPixel(px, uy, font.color);
+            for (int px = std::max(x, clipLeft); px < std::min(penX, clipRight); ++px)
+                target.setPixel(px, uy, font.color);
     }
 }
 

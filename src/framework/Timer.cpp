@@ -4,10 +4,13 @@
 
 namespace orvo {
 
-Timer::Timer(Component* owner) : Component(owner) {
-    registerBoolProperty("Enabled", [this] { return enabled_; }, [this](bool v) { setEnabled(v); });
-    registerIntProperty("Interval", [this] { return static_cast<int>(interval_); },
-                        [this](int v) { setInterval(v < 0 ? 0 : static_cast<unsigned>(v)); });
+Timer::Timer(Component* owner)
+    : Component(owner) {
+    registerBoolProperty(
+        "Enabled", [this] { return enabled_; }, [this](bool v) { setEnabled(v); });
+    registerIntProperty(
+        "Interval", [this] { return static_cast<int>(interval_); },
+        [this](int v) { setInterval(v < 0 ? 0 : static_cast<unsigned>(v)); });
     registerEvent("OnTimer", onTimer);
 }
 

@@ -7,10 +7,14 @@
 
 namespace orvo {
 
-WinControl::WinControl(Component* owner) : Control(owner) {
-    registerBoolProperty("TabStop", [this] { return tabStop_; }, [this](bool v) { tabStop_ = v; });
-    registerIntProperty("TabOrder", [this] { return tabOrder_; }, [this](int v) { tabOrder_ = v; });
-    registerBoolProperty("DoubleBuffered", [this] { return doubleBuffered; }, [this](bool v) { doubleBuffered = v; });
+WinControl::WinControl(Component* owner)
+    : Control(owner) {
+    registerBoolProperty(
+        "TabStop", [this] { return tabStop_; }, [this](bool v) { tabStop_ = v; });
+    registerIntProperty(
+        "TabOrder", [this] { return tabOrder_; }, [this](int v) { tabOrder_ = v; });
+    registerBoolProperty(
+        "DoubleBuffered", [this] { return doubleBuffered; }, [this](bool v) { doubleBuffered = v; });
     registerEvent("OnKeyDown", onKeyDown);
     registerEvent("OnKeyUp", onKeyUp);
     registerEvent("OnKeyPress", onKeyPress);
@@ -33,7 +37,9 @@ void WinControl::insertControl(Control* c) {
     }
 }
 
-void WinControl::removeControl(Control* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
+void WinControl::removeControl(Control* c) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
 
 void WinControl::bringToFront(Control* child) {
     auto it = std::find(controls_.begin(), controls_.end(), child);
@@ -58,7 +64,9 @@ void WinControl::setFocus() {
     if (Form* f = form()) f->focusControl(this);
 }
 
-void WinControl::eraseBackground(Canvas& canvas) { canvas.fillRect(clientRect(), color()); }
+void WinControl::eraseBackground(Canvas& canvas) {
+    canvas.fillRect(clientRect(), color());
+}
 
 void WinControl::paintTree(Canvas& canvas) {
     if (!eraseSuppressed) eraseBackground(canvas);
@@ -69,8 +77,10 @@ void WinControl::paintTree(Canvas& canvas) {
             Canvas::State saved = canvas.save();
             canvas.translate(c->left(), c->top());
             canvas.intersectClip(c->clientRect());
-            if (c->isWindowed()) static_cast<WinControl*>(c)->paintTree(canvas);
-            else c->paint(canvas);
+            if (c->isWindowed())
+                static_cast<WinControl*>(c)->paintTree(canvas);
+            else
+                c->paint(canvas);
             canvas.restore(saved);
         }
 }
@@ -97,7 +107,8 @@ Control* WinControl::controlAt(int x, int y, bool includeDisabled) {
     for (int pass = 1; pass >= 0; --pass)
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
             Control* c = *it;
-            if (!c->visible() || (!c->enabled() && !includeDisabled) || c->isWindowed() != (pass == 1)) continue;
+            if (!c->visible() || (!c->enabled() && !includeDisabled) || c->isWindowed() != (pass == 1))
+                continue;
             if (!c->boundsRect().contains({x, y})) continue;
             if (c->isWindowed())
                 return static_cast<WinControl*>(c)->controlAt(x - c->left(), y - c->top(), includeDisabled);
@@ -118,11 +129,14 @@ void WinControl::keyPress(char& key) {
     if (onKeyPress) onKeyPress(this, key);
 }
 
-bool WinControl::wantsKey(int) const { return false; }
+bool WinControl::wantsKey(int) const {
+    return false;
+}
 
 bool WinControl::dialogKey(int key, ShiftState shift) {
     for (Control* c : std::vector<Control*>(controls_))
-        if (c->isWindowed() && c->visible() && static_cast<WinControl*>(c)->dialogKey(key, shift)) return true;
+        if (c->isWindowed() && c->visible() && static_cast<WinControl*>(c)->dialogKey(key, shift))
+            return true;
     return false;
 }
 
@@ -159,7 +173,8 @@ void WinControl::colorChanged() {
 void WinControl::enabledChanged() {
     Control::enabledChanged();
     if (!enabled())
-        if (Form* f = form(); f && f->activeControl() && (f->activeControl() == this)) f->focusControl(nullptr);
+        if (Form* f = form(); f && f->activeControl() && (f->activeControl() == this))
+            f->focusControl(nullptr);
 }
 
 void WinControl::visibleChanged() {

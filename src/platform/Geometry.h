@@ -31,6 +31,8 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-inline Rect rectOfSize(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+inline Rect rectOfSize(int x, int y, int w, int h) {
+    return {x, y, x + w, y + h};
+}
 
 } // namespace orvo

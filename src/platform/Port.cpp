@@ -17,6 +17,8 @@ Port& port() {
     return *currentPort;
 }
 
-void setPort(Port* p) { currentPort = p; }
+void setPort(Port* p) {
+    currentPort = p;
+}
 
 } // namespace orvo

@@ -106,7 +106,8 @@ public:
     virtual uint32_t windowProcessId(WindowHandle window) = 0;
     virtual uint32_t currentProcessId() = 0;
     virtual bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
-    virtual intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+    virtual intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
+                                 intptr_t lParam) = 0;
 
     // Screen and desktop
     virtual int screenWidth() = 0;
@@ -145,8 +146,8 @@ public:
     // Profile (ini) files: one key at a time, written through at once.
     virtual std::string readProfileString(const std::string& file, const std::string& section,
                                           const std::string& key, const std::string& fallback) = 0;
-    virtual bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
-                                    const std::string& value) = 0;
+    virtual bool writeProfileString(const std::string& file, const std::string& section,
+                                    const std::string& key, const std::string& value) = 0;
     // Folders, with a trailing separator.
     virtual std::string tempFolder() = 0;
     virtual std::string windowsFolder() = 0;

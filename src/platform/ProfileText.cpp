@@ -63,9 +63,9 @@ bool keyValue(std::string_view line, std::string_view& key, std::string_view& va
 
 struct Found {
     bool section = false;
-    size_t sectionEnd = 0;    // offset where a new key of the section goes
+    size_t sectionEnd = 0; // offset where a new key of the section goes
     bool key = false;
-    size_t valueLine = 0;     // index of the key's line
+    size_t valueLine = 0; // index of the key's line
 };
 
 Found locate(const std::string& text, const std::vector<Line>& lines, std::string_view section,
@@ -103,7 +103,8 @@ std::string read(const std::string& text, const std::string& section, const std:
     auto lines = splitLines(text);
     Found f = locate(text, lines, section, key);
     if (!f.key) return fallback;
-    std::string_view line(text.data() + lines[f.valueLine].begin, lines[f.valueLine].end - lines[f.valueLine].begin);
+    std::string_view line(text.data() + lines[f.valueLine].begin,
+                          lines[f.valueLine].end - lines[f.valueLine].begin);
     std::string_view k, v;
     keyValue(line, k, v);
     if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))

@@ -69,9 +69,12 @@ void OptionFile::load(OptionControls& c, const std::function<void(int& width, in
     c.refresh->setValue(ini.readInteger(k::System, k::Refresh, 20));
 
     // Checking a button that was not checked runs its handler, which stores that button's number.
-    if (*c.optimization == 0) c.optimizationAuto->setChecked(true);
-    else if (*c.optimization == 1) c.optimizationYes->setChecked(true);
-    else c.optimizationNo->setChecked(true);
+    if (*c.optimization == 0)
+        c.optimizationAuto->setChecked(true);
+    else if (*c.optimization == 1)
+        c.optimizationYes->setChecked(true);
+    else
+        c.optimizationNo->setChecked(true);
 
     c.refreshLabel->setText(std::to_string(c.refresh->value()));
 }

@@ -12,7 +12,8 @@ namespace orvo {
 // "Option.ini" beside the executable, opened by the first load or save and kept until teardown.
 class OptionFile {
 public:
-    explicit OptionFile(std::string exeDir) : path_(exeDir + "Option.ini") {}
+    explicit OptionFile(std::string exeDir)
+        : path_(exeDir + "Option.ini") {}
 
     bool isOpen() const { return ini_ != nullptr; }
     IniFile& open();

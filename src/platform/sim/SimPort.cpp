@@ -37,8 +37,9 @@ void writePixel(const PixelView& v, int x, int y, uint32_t rgb) {
 } // namespace
 
 SimPort::SimPort(int screenWidth, int screenHeight)
-    : screenW_(screenWidth), screenH_(screenHeight),
-      wallpaper_(static_cast<size_t>(screenWidth) * screenHeight, 0x3A6EA5) {}
+    : screenW_(screenWidth)
+    , screenH_(screenHeight)
+    , wallpaper_(static_cast<size_t>(screenWidth) * screenHeight, 0x3A6EA5) {}
 
 SimPort::~SimPort() = default;
 
@@ -107,12 +108,14 @@ void SimPort::destroyWindow(WindowHandle window) {
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         windows_.erase(it);
-        queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Message& m) { return m.window == window; }),
+        queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                    [&](const Message& m) { return m.window == window; }),
                      queue_.end());
     }
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), window), zOrder_.end());
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window; }),
+        timers_.end());
     if (capture_ == window) capture_ = 0;
     if (foreground_ == window) foreground_ = 0;
     if (client) client->handleMessage(msg::Destroy, 0, 0);
@@ -133,7 +136,9 @@ bool SimPort::isWindowVisible(WindowHandle window) {
     return w && w->visible;
 }
 
-bool SimPort::isWindow(WindowHandle window) { return this->window(window) != nullptr; }
+bool SimPort::isWindow(WindowHandle window) {
+    return this->window(window) != nullptr;
+}
 
 void SimPort::setWindowTitle(WindowHandle window, const std::string& title) {
     if (SimWindow* w = this->window(window)) w->title = title;
@@ -161,10 +166,12 @@ void SimPort::present(WindowHandle window, const PixelView& backBuffer, const Re
     SimWindow* w = this->window(window);
     if (!w) return;
     const int width = backBuffer.width, height = backBuffer.height;
-    if (w->pixels.size() != static_cast<size_t>(width) * height) w->pixels.assign(static_cast<size_t>(width) * height, 0);
+    if (w->pixels.size() != static_cast<size_t>(width) * height)
+        w->pixels.assign(static_cast<size_t>(width) * height, 0);
     Rect r = dirty.intersected({0, 0, width, height});
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) w->pixels[static_cast<size_t>(y) * width + x] = readPixel(backBuffer, x, y);
+        for (int x = r.left; x < r.right; ++x)
+            w->pixels[static_cast<size_t>(y) * width + x] = readPixel(backBuffer, x, y);
 }
 
 void SimPort::invalidateWindow(WindowHandle window) {
@@ -178,7 +185,9 @@ void SimPort::setForeground(WindowHandle window) {
     zOrder_.insert(zOrder_.begin(), window);
 }
 
-void SimPort::beginMove(WindowHandle window) { shellCalls_.push_back({"move", std::to_string(window)}); }
+void SimPort::beginMove(WindowHandle window) {
+    shellCalls_.push_back({"move", std::to_string(window)});
+}
 
 WindowHandle SimPort::findWindow(const std::string& className, const std::string& title) {
     for (WindowHandle h : zOrder_) {
@@ -191,7 +200,8 @@ WindowHandle SimPort::findWindow(const std::string& className, const std::string
     return 0;
 }
 
-WindowHandle SimPort::findChildWindow(WindowHandle parent, const std::string& className, const std::string& title) {
+WindowHandle SimPort::findChildWindow(WindowHandle parent, const std::string& className,
+                                      const std::string& title) {
     for (WindowHandle h : zOrder_) {
         const SimWindow& w = windows_[h];
         if (w.parent != parent || !parent) continue;
@@ -251,8 +261,9 @@ std::vector<uint32_t> SimPort::composeScreen() {
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 int lx = x - w.bounds.left, ly = y - w.bounds.top;
-                if (!w.region.empty() &&
-                    std::none_of(w.region.begin(), w.region.end(), [&](const Rect& q) { return q.contains({lx, ly}); }))
+                if (!w.region.empty() && std::none_of(w.region.begin(), w.region.end(), [&](const Rect& q) {
+                        return q.contains({lx, ly});
+                    }))
                     continue;
                 screen[static_cast<size_t>(y) * screenW_ + x] =
                     hasPixels ? w.pixels[static_cast<size_t>(ly) * ww + lx] : w.fillColor;
@@ -294,8 +305,10 @@ void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& 
 }
 
 void SimPort::setKeyDown(int vk, bool down) {
-    if (down) keysDown_.insert(vk);
-    else keysDown_.erase(vk);
+    if (down)
+        keysDown_.insert(vk);
+    else
+        keysDown_.erase(vk);
 }
 
 // ---- loop and clock ----
@@ -372,9 +385,11 @@ bool SimPort::getMessage(Message& out) {
             pump_ = std::move(pump);
             continue;
         }
-        // Nothing scheduled: only another thread can still post. Wait a little, then give up rather than hang.
+        // Nothing scheduled: only another thread can still post. Wait a little, then give up rather than
+        // hang.
         std::unique_lock<std::mutex> lock(queueMutex_);
-        if (!queueSignal_.wait_for(lock, std::chrono::seconds(2), [&] { return !queue_.empty(); })) return false;
+        if (!queueSignal_.wait_for(lock, std::chrono::seconds(2), [&] { return !queue_.empty(); }))
+            return false;
     }
 }
 
@@ -441,7 +456,9 @@ bool SimPort::trayIcon(TrayAction action, const TrayIconData& data) {
     return false;
 }
 
-void SimPort::shellOpen(WindowHandle, const std::string& target) { shellCalls_.push_back({"open", target}); }
+void SimPort::shellOpen(WindowHandle, const std::string& target) {
+    shellCalls_.push_back({"open", target});
+}
 
 int SimPort::popupMenu(WindowHandle, Point, const std::vector<MenuItemSpec>& items) {
     std::string detail;
@@ -454,7 +471,9 @@ int SimPort::popupMenu(WindowHandle, Point, const std::vector<MenuItemSpec>& ite
 
 // ---- registry ----
 
-bool SimPort::registryKeyExists(const std::string& key) { return registry_.count(lower(key)) != 0; }
+bool SimPort::registryKeyExists(const std::string& key) {
+    return registry_.count(lower(key)) != 0;
+}
 
 bool SimPort::registryRead(const std::string& key, const std::string& name, std::string& value) {
     auto k = registry_.find(lower(key));
@@ -472,7 +491,9 @@ bool SimPort::registryWrite(const std::string& key, const std::string& name, con
 
 // ---- files ----
 
-void SimPort::putFile(const std::string& path, const std::string& contents) { files_[lower(path)] = contents; }
+void SimPort::putFile(const std::string& path, const std::string& contents) {
+    files_[lower(path)] = contents;
+}
 
 bool SimPort::fileText(const std::string& path, std::string& out) const {
     auto it = files_.find(lower(path));
@@ -484,16 +505,18 @@ bool SimPort::fileText(const std::string& path, std::string& out) const {
 void SimPort::setFolderReadOnly(const std::string& folder, bool readOnly) {
     std::string f = lower(folder);
     if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
-    if (readOnly) readOnlyFolders_.insert(f);
-    else readOnlyFolders_.erase(f);
+    if (readOnly)
+        readOnlyFolders_.insert(f);
+    else
+        readOnlyFolders_.erase(f);
 }
 
 bool SimPort::folderReadOnly(const std::string& path) const {
     return readOnlyFolders_.count(lower(folderOf(path))) != 0;
 }
 
-std::string SimPort::readProfileString(const std::string& file, const std::string& section, const std::string& key,
-                                       const std::string& fallback) {
+std::string SimPort::readProfileString(const std::string& file, const std::string& section,
+                                       const std::string& key, const std::string& fallback) {
     std::string text;
     if (!fileText(file, text)) return fallback;
     return profile::read(text, section, key, fallback);
@@ -508,7 +531,9 @@ bool SimPort::writeProfileString(const std::string& file, const std::string& sec
     return true;
 }
 
-bool SimPort::fileExists(const std::string& path) { return files_.count(lower(path)) != 0; }
+bool SimPort::fileExists(const std::string& path) {
+    return files_.count(lower(path)) != 0;
+}
 
 bool SimPort::readFile(const std::string& path, std::vector<uint8_t>& data) {
     auto it = files_.find(lower(path));

@@ -218,7 +218,7 @@ private:
     int popupChoice_ = -1;
     std::string clipboard_;
     std::map<std::string, std::map<std::string, std::string>> registry_; // lower-case key -> name -> value
-    std::map<std::string, std::string> files_;                            // lower-case path -> bytes
+    std::map<std::string, std::string> files_;                           // lower-case path -> bytes
     std::set<std::string> readOnlyFolders_;
 };
 

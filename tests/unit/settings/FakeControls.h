@@ -17,7 +17,11 @@ struct ControlLog {
 
 struct FakeValue : ValueControl {
     FakeValue(ControlLog& log, std::string name, int min, int max, int initial = 0)
-        : log(log), name(std::move(name)), min(min), max(max), current(initial) {}
+        : log(log)
+        , name(std::move(name))
+        , min(min)
+        , max(max)
+        , current(initial) {}
     int value() const override { return current; }
     void setValue(int v) override {
         if (min != max) v = std::clamp(v, min, max);
@@ -38,7 +42,8 @@ struct FakeValue : ValueControl {
 
 // A radio group's selected item: an index outside -1..count-1 leaves the selection as it was.
 struct FakeItemIndex : FakeValue {
-    FakeItemIndex(ControlLog& log, std::string name, int count) : FakeValue(log, std::move(name), -1, count - 1, -1) {}
+    FakeItemIndex(ControlLog& log, std::string name, int count)
+        : FakeValue(log, std::move(name), -1, count - 1, -1) {}
     void setValue(int v) override {
         log.add(name + "=" + std::to_string(v));
         if (v < -1 || v > max) return;
@@ -47,7 +52,10 @@ struct FakeItemIndex : FakeValue {
 };
 
 struct FakeCheck : CheckControl {
-    FakeCheck(ControlLog& log, std::string name, bool initial = false) : log(log), name(std::move(name)), state(initial) {}
+    FakeCheck(ControlLog& log, std::string name, bool initial = false)
+        : log(log)
+        , name(std::move(name))
+        , state(initial) {}
     bool checked() const override { return state; }
     void setChecked(bool c) override {
         log.add(name + (c ? " checked" : " unchecked"));
@@ -62,7 +70,9 @@ struct FakeCheck : CheckControl {
 };
 
 struct FakeText : TextControl {
-    FakeText(ControlLog& log, std::string name) : log(log), name(std::move(name)) {}
+    FakeText(ControlLog& log, std::string name)
+        : log(log)
+        , name(std::move(name)) {}
     void setText(const std::string& t) override { text = t, log.add(name + " '" + t + "'"); }
     ControlLog& log;
     std::string name;
@@ -72,18 +82,37 @@ struct FakeText : TextControl {
 // The settings window's controls with their ranges, wired into OptionControls.
 struct FakePages {
     explicit FakePages(int screenW, int screenH)
-        : left(log, "Left", 0, screenW), right(log, "Right", 0, screenW), top(log, "Top", 0, screenH),
-          bottom(log, "Bottom", 0, screenH), mirrorTop(log, "MirrorTop", 0, screenH),
-          mirrorBottom(log, "MirrorBottom", 0, screenH), icon(log, "Icon"), mirror(log, "Mirror"),
-          mirrorPerspective(log, "MirrorPerspective", 1, 100, 1), mouseMove(log, "MouseMove"),
-          moveStrength(log, "MoveStrength", 0, 100), mouseLeft(log, "MouseLeft"),
-          leftStrength(log, "LeftStrength", 0, 100), mouseRight(log, "MouseRight"),
-          rightStrength(log, "RightStrength", 0, 100), moveLabel(log, "MoveLabel"), leftLabel(log, "LeftLabel"),
-          rightLabel(log, "RightLabel"), ripple(log, "Ripple"), frequency(log, "Frequency", 0, 100),
-          amplitude(log, "Amplitude", 0, 100), ripplePerspective(log, "RipplePerspective", 0, 100),
-          speed(log, "Speed", 0, 100), direction(log, "Direction", 4), run(log, "Run"),
-          screenSaver(log, "ScreenSaver"), optAuto(log, "Auto"), optYes(log, "Yes"), optNo(log, "No"),
-          refresh(log, "Refresh", 1, 100, 1), refreshLabel(log, "RefreshLabel") {
+        : left(log, "Left", 0, screenW)
+        , right(log, "Right", 0, screenW)
+        , top(log, "Top", 0, screenH)
+        , bottom(log, "Bottom", 0, screenH)
+        , mirrorTop(log, "MirrorTop", 0, screenH)
+        , mirrorBottom(log, "MirrorBottom", 0, screenH)
+        , icon(log, "Icon")
+        , mirror(log, "Mirror")
+        , mirrorPerspective(log, "MirrorPerspective", 1, 100, 1)
+        , mouseMove(log, "MouseMove")
+        , moveStrength(log, "MoveStrength", 0, 100)
+        , mouseLeft(log, "MouseLeft")
+        , leftStrength(log, "LeftStrength", 0, 100)
+        , mouseRight(log, "MouseRight")
+        , rightStrength(log, "RightStrength", 0, 100)
+        , moveLabel(log, "MoveLabel")
+        , leftLabel(log, "LeftLabel")
+        , rightLabel(log, "RightLabel")
+        , ripple(log, "Ripple")
+        , frequency(log, "Frequency", 0, 100)
+        , amplitude(log, "Amplitude", 0, 100)
+        , ripplePerspective(log, "RipplePerspective", 0, 100)
+        , speed(log, "Speed", 0, 100)
+        , direction(log, "Direction", 4)
+        , run(log, "Run")
+        , screenSaver(log, "ScreenSaver")
+        , optAuto(log, "Auto")
+        , optYes(log, "Yes")
+        , optNo(log, "No")
+        , refresh(log, "Refresh", 1, 100, 1)
+        , refreshLabel(log, "RefreshLabel") {
         FakeCheck* radios[] = {&optAuto, &optYes, &optNo};
         for (int i = 0; i < 3; ++i)
             radios[i]->onClick = [this, i, radios] {
@@ -100,7 +129,8 @@ struct FakePages {
         c.moveLabel = &moveLabel, c.leftLabel = &leftLabel, c.rightLabel = &rightLabel;
         c.ripple = &ripple, c.frequency = &frequency, c.amplitude = &amplitude;
         c.ripplePerspective = &ripplePerspective, c.speed = &speed, c.direction = &direction;
-        c.run = &run, c.screenSaver = &screenSaver, c.optimizationAuto = &optAuto, c.optimizationYes = &optYes;
+        c.run = &run, c.screenSaver = &screenSaver, c.optimizationAuto = &optAuto,
+        c.optimizationYes = &optYes;
         c.optimizationNo = &optNo, c.refresh = &refresh, c.refreshLabel = &refreshLabel;
         c.optimization = &optimization;
         c.refreshRippleLabels = [this] { log.add("ripple labels"); };

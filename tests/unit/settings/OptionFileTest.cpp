@@ -134,16 +134,49 @@ TEST_F(OptionFileTest, LeftGreaterThanRightLoadsUnchanged) {
 TEST_F(OptionFileTest, LoadSetsControlsInTheFixedOrder) {
     FakePages p(1024, 768);
     load(p);
-    const std::vector<std::string> expected = {
-        "Left=0", "Right=1024", "Top=0", "Bottom=768", "MirrorTop=512", "MirrorBottom=768", "Icon checked",
-        "Mirror checked", "MirrorPerspective=50", "MirrorTop shown", "MirrorBottom shown", "Top hidden",
-        "Bottom hidden", "MirrorPerspective enabled", "MouseMove unchecked", "MoveStrength=20",
-        "MouseLeft unchecked", "LeftStrength=100", "MouseRight unchecked", "RightStrength=0",
-        "MoveStrength disabled", "LeftStrength disabled", "RightStrength disabled", "MoveLabel '20'",
-        "LeftLabel '100'", "RightLabel '0'", "Ripple checked", "Frequency=20", "Amplitude=20",
-        "RipplePerspective=50", "Speed=4", "Direction=0", "Frequency enabled", "Amplitude enabled",
-        "RipplePerspective enabled", "Speed enabled", "Direction enabled", "ripple labels", "Run unchecked",
-        "ScreenSaver unchecked", "Refresh=20", "Auto checked", "RefreshLabel '20'"};
+    const std::vector<std::string> expected = {"Left=0",
+                                               "Right=1024",
+                                               "Top=0",
+                                               "Bottom=768",
+                                               "MirrorTop=512",
+                                               "MirrorBottom=768",
+                                               "Icon checked",
+                                               "Mirror checked",
+                                               "MirrorPerspective=50",
+                                               "MirrorTop shown",
+                                               "MirrorBottom shown",
+                                               "Top hidden",
+                                               "Bottom hidden",
+                                               "MirrorPerspective enabled",
+                                               "MouseMove unchecked",
+                                               "MoveStrength=20",
+                                               "MouseLeft unchecked",
+                                               "LeftStrength=100",
+                                               "MouseRight unchecked",
+                                               "RightStrength=0",
+                                               "MoveStrength disabled",
+                                               "LeftStrength disabled",
+                                               "RightStrength disabled",
+                                               "MoveLabel '20'",
+                                               "LeftLabel '100'",
+                                               "RightLabel '0'",
+                                               "Ripple checked",
+                                               "Frequency=20",
+                                               "Amplitude=20",
+                                               "RipplePerspective=50",
+                                               "Speed=4",
+                                               "Direction=0",
+                                               "Frequency enabled",
+                                               "Amplitude enabled",
+                                               "RipplePerspective enabled",
+                                               "Speed enabled",
+                                               "Direction enabled",
+                                               "ripple labels",
+                                               "Run unchecked",
+                                               "ScreenSaver unchecked",
+                                               "Refresh=20",
+                                               "Auto checked",
+                                               "RefreshLabel '20'"};
     EXPECT_EQ(p.log.entries, expected);
 }
 
@@ -155,13 +188,14 @@ TEST_F(OptionFileTest, SaveWritesEveryKeyInOrderIntoANewFile) {
     file.save(p.c);
     std::string text;
     ASSERT_TRUE(sim.fileText(kPath, text));
-    const std::string expected = "[Screen]\r\nLeft=0\r\nRight=1024\r\nTop=0\r\nBottom=768\r\nMirror Top=512\r\n"
-                                 "Mirror Bottom=768\r\nIcon=1\r\nMirror=1\r\nPerspective=50\r\n"
-                                 "[Mouse]\r\nMouseMove=0\r\nMoveStrength=20\r\nMouseLeft=0\r\nLeftStrength=100\r\n"
-                                 "MouseRiht=1\r\nRightStrength=0\r\n"
-                                 "[Duzada]\r\nEnabled=1\r\nFrequency=33\r\nAmplitude=20\r\nPerspective=50\r\n"
-                                 "Speed=4\r\nDirection=0\r\n"
-                                 "[System]\r\nRun=0\r\nScreenSaver=0\r\nOptimization=0\r\nRefresh=20\r\n";
+    const std::string expected =
+        "[Screen]\r\nLeft=0\r\nRight=1024\r\nTop=0\r\nBottom=768\r\nMirror Top=512\r\n"
+        "Mirror Bottom=768\r\nIcon=1\r\nMirror=1\r\nPerspective=50\r\n"
+        "[Mouse]\r\nMouseMove=0\r\nMoveStrength=20\r\nMouseLeft=0\r\nLeftStrength=100\r\n"
+        "MouseRiht=1\r\nRightStrength=0\r\n"
+        "[Duzada]\r\nEnabled=1\r\nFrequency=33\r\nAmplitude=20\r\nPerspective=50\r\n"
+        "Speed=4\r\nDirection=0\r\n"
+        "[System]\r\nRun=0\r\nScreenSaver=0\r\nOptimization=0\r\nRefresh=20\r\n";
     EXPECT_EQ(text, expected);
 }
 
