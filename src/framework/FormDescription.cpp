@@ -57,7 +57,8 @@ public:
 private:
     // Bounds recursion so that hostile text raises instead of exhausting the stack.
     struct Nesting {
-        explicit Nesting(Parser& p) : parser(p) {
+        explicit Nesting(Parser& p)
+            : parser(p) {
             if (++parser.depth_ > kMaxDepth) parser.fail("nesting too deep");
         }
         ~Nesting() { --parser.depth_; }
@@ -129,7 +130,9 @@ private:
         while (!atEnd() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.' ||
                             s_[i_] == 'e' || s_[i_] == 'E')) {
             if (!std::isdigit(static_cast<unsigned char>(s_[i_]))) isFloat = true;
+            const bool exponent = s_[i_] == 'e' || s_[i_] == 'E';
             ++i_;
+            if (exponent && (peek() == '-' || peek() == '+')) ++i_; // stored floats carry signed exponents
         }
         std::string text = s_.substr(start, i_ - start);
         char* end = nullptr;

@@ -1,0 +1,97 @@
+// Profile files read and written through the port, one key at a time.
+#include "framework/Exception.h"
+#include "framework/IniFile.h"
+#include "platform/sim/SimPort.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kPath = "C:\\Config\\orvo.ini";
+
+class IniFileTest : public testing::Test {
+protected:
+    IniFileTest() { orvo::setPort(&sim); }
+    void putValue(const std::string& value) { sim.putFile(kPath, "[Main]\r\nKey=" + value + "\r\n"); }
+    std::string fileText() {
+        std::string text;
+        sim.fileText(kPath, text);
+        return text;
+    }
+
+    orvo::sim::SimPort sim;
+    orvo::IniFile ini{kPath};
+};
+
+TEST_F(IniFileTest, IntegersThroughTheFile) {
+    const std::pair<const char*, int> cases[] = {{"0x1E", 30},   {"$1E", 30},   {"abc", 9},   {"", 9},
+                                                 {"-5", -5},     {"0x", 9},     {"12abc", 9}, {" 7", 7},
+                                                 {"  -3  ", -3}, {"\"12\"", 12}};
+    for (const auto& [text, expected] : cases) {
+        putValue(text);
+        EXPECT_EQ(ini.readInteger("Main", "Key", 9), expected) << "\"" << text << "\"";
+    }
+}
+
+TEST_F(IniFileTest, BooleansAreIntegers) {
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"1", false, true},   {"0", true, false},   {"2", false, true},     {"-1", false, true},
+        {"$10", false, true}, {"word", true, true}, {"word", false, false}, {"true", false, false},
+        {"", true, true},     {"0x0", true, false}};
+    for (const auto& [text, fallback, expected] : cases) {
+        putValue(text);
+        EXPECT_EQ(ini.readBool("Main", "Key", fallback), expected)
+            << "\"" << text << "\" fallback " << fallback;
+    }
+}
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
+    EXPECT_EQ(ini.readString("Main", "Key", "d"), "d");
+    EXPECT_EQ(ini.readInteger("Main", "Key", 3), 3);
+    EXPECT_TRUE(ini.readBool("Main", "Key", true));
+    EXPECT_FALSE(sim.fileExists(kPath)) << "reading never creates the file";
+    sim.putFile(kPath, "[Other]\r\nKey=1\r\n[Main]\r\nOther=1\r\n");
+    EXPECT_EQ(ini.readInteger("Nope", "Key", 3), 3);
+    EXPECT_EQ(ini.readInteger("Main", "Key", 3), 3);
+    EXPECT_EQ(fileText(), "[Other]\r\nKey=1\r\n[Main]\r\nOther=1\r\n") << "reading changes nothing";
+}
+
+TEST_F(IniFileTest, WritesDecimalAndOneOrZero) {
+    ini.writeInteger("Main", "Count", -42);
+    ini.writeInteger("Main", "Mask", 0x7FFFFFFF);
+    ini.writeBool("Main", "On", true);
+    ini.writeBool("Main", "Off", false);
+    ini.writeString("Other", "Name", "x y");
+    EXPECT_EQ(fileText(),
+              "[Main]\r\nCount=-42\r\nMask=2147483647\r\nOn=1\r\nOff=0\r\n[Other]\r\nName=x y\r\n");
+    EXPECT_EQ(ini.readInteger("main", "count", 0), -42);
+    EXPECT_TRUE(ini.readBool("MAIN", "on", false));
+    EXPECT_FALSE(ini.readBool("Main", "Off", true));
+}
+
+TEST_F(IniFileTest, RefusedWriteRaisesWithThePathAndKeepsEarlierKeys) {
+    ini.writeInteger("Main", "First", 1);
+    sim.setFolderReadOnly("C:\\Config\\", true);
+    for (auto write : {+[](orvo::IniFile& f) { f.writeInteger("Main", "Second", 2); },
+                       +[](orvo::IniFile& f) { f.writeBool("Main", "Second", true); },
+                       +[](orvo::IniFile& f) { f.writeString("Main", "Second", "2"); }}) {
+        try {
+            write(ini);
+            ADD_FAILURE() << "write went through";
+        } catch (const orvo::IniFileError& e) {
+            EXPECT_STREQ(e.what(), ("Unable to write to " + kPath).c_str());
+        }
+    }
+    EXPECT_EQ(ini.readInteger("Main", "First", 0), 1);
+    EXPECT_EQ(ini.readInteger("Main", "Second", 0), 0);
+}
+
+TEST_F(IniFileTest, RefusedWriteOfANewFileLeavesNoFile) {
+    sim.setFolderReadOnly("C:\\Config", true);
+    EXPECT_THROW(ini.writeInteger("Main", "Key", 1), orvo::IniFileError);
+    EXPECT_THROW(ini.writeInteger("Main", "Key", 1), orvo::Exception)
+        << "an IniFileError is an orvo::Exception";
+    EXPECT_FALSE(sim.fileExists(kPath));
+}
+
+} // namespace
