@@ -12,11 +12,13 @@ Component::Component(Component* owner) {
 
 Component::~Component() {
     destroying_ = true;
-    for (Component* c : freeNotifies_) {
+    // One partner at a time: a notified partner may free others of the list.
+    while (!freeNotifies_.empty()) {
+        Component* c = freeNotifies_.back();
+        freeNotifies_.pop_back();
         c->removeFreeNotification(this);
         c->notification(this, Operation::Remove);
     }
-    freeNotifies_.clear();
     // Owned components go last-created first, each telling the others it is gone.
     while (!components_.empty()) {
         Component* c = components_.back();
@@ -55,6 +57,11 @@ void Component::freeNotification(Component* other) {
 
 void Component::removeFreeNotification(Component* other) {
     freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), other), freeNotifies_.end());
+    // The link is shared: leaving it on the other side would leave that side a dangling pointer.
+    if (other)
+        other->freeNotifies_.erase(
+            std::remove(other->freeNotifies_.begin(), other->freeNotifies_.end(), this),
+            other->freeNotifies_.end());
 }
 
 void Component::notification(Component*, Operation) {}
