@@ -40,7 +40,8 @@ public:
             }
             while (peek() == '.') { // dotted names address sub-properties by their full name
                 ++i_;
-                word += "." + identifier();
+                word += '.';
+                word += identifier();
             }
             skipBlanks();
             if (peek() != '=') fail("'=' expected after " + word);
