@@ -34,6 +34,11 @@ void Label::setAutoSize(bool v) {
     adjustSize();
 }
 
+void Label::loaded() {
+    Control::loaded();
+    adjustSize(); // sizing was held back while the description was read
+}
+
 void Label::adjustSize() {
     if (!autoSize_ || isLoading()) return;
     const int w = text::width(font(), text()), h = text::lineHeight(font());

@@ -17,6 +17,7 @@ public:
     void setCaption(const std::string& c) { setText(c); }
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool v);
+    void loaded() override;
     bool transparent = false;
     Alignment alignment = Alignment::Left;
 
