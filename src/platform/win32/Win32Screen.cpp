@@ -1,0 +1,127 @@
+#include "Win32Api.h"
+#include "Win32Port.h"
+
+#include <cstring>
+
+namespace orvo::win32 {
+
+const uint8_t* gdiRows(const PixelView& v, std::vector<uint8_t>& scratch) {
+    const int stride = dibStride(v.width, v.bitsPerPixel);
+    if (v.stride == stride) return v.bits;
+    scratch.assign(static_cast<size_t>(stride) * v.height, 0);
+    const size_t rowBytes = static_cast<size_t>(v.width) * (v.bitsPerPixel / 8);
+    for (int y = 0; y < v.height; ++y)
+        std::memcpy(scratch.data() + static_cast<size_t>(y) * stride,
+                    v.bits + static_cast<size_t>(y) * v.stride, rowBytes);
+    return scratch.data();
+}
+
+namespace {
+
+bool drawable(const PixelView& v) {
+    return v.bits && v.width > 0 && v.height > 0 && (v.bitsPerPixel == 24 || v.bitsPerPixel == 32);
+}
+
+// Draws the part `r` (top-down coordinates of the view) at (x, y) of the device.
+void drawRows(HDC dc, int x, int y, const PixelView& v, const Rect& r) {
+    std::vector<uint8_t> scratch;
+    const uint8_t* rows = gdiRows(v, scratch);
+    BITMAPINFO bmi = bitmapInfo(v);
+    // The source origin of a bottom-up image is its lower-left corner.
+    SetDIBitsToDevice(dc, x, y, r.width(), r.height(), r.left, v.height - r.bottom, 0, v.height, rows, &bmi,
+                      DIB_RGB_COLORS);
+}
+
+} // namespace
+
+void Win32Port::present(WindowHandle window, const PixelView& backBuffer, const Rect& dirty) {
+    const Rect r = dirty.intersected({0, 0, backBuffer.width, backBuffer.height});
+    if (r.isEmpty() || !drawable(backBuffer)) return;
+    HWND hwnd = toHwnd(window);
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    drawRows(dc, r.left, r.top, backBuffer, r);
+    ReleaseDC(hwnd, dc);
+}
+
+void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) {
+    if (!drawable(pixels)) return;
+    HWND hwnd = toHwnd(window); // null: the screen
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    drawRows(dc, x, y, pixels, {0, 0, pixels.width, pixels.height});
+    ReleaseDC(hwnd, dc);
+}
+
+bool Win32Port::captureScreen(const Rect& source, const PixelView& target) {
+    if (source.isEmpty() || !drawable(target)) return false;
+    HDC screen = GetDC(nullptr);
+    if (!screen) return false;
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO bmi = bitmapInfo(target);
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (memory && dib && bits) {
+        HGDIOBJ previous = SelectObject(memory, dib);
+        if (source.width() == target.width && source.height() == target.height) {
+            ok = BitBlt(memory, 0, 0, target.width, target.height, screen, source.left, source.top, SRCCOPY);
+        } else {
+            SetStretchBltMode(memory, COLORONCOLOR);
+            ok = StretchBlt(memory, 0, 0, target.width, target.height, screen, source.left, source.top,
+                            source.width(), source.height(), SRCCOPY);
+        }
+        GdiFlush();
+        SelectObject(memory, previous);
+        if (ok) {
+            const int stride = dibStride(target.width, target.bitsPerPixel);
+            const size_t rowBytes = static_cast<size_t>(target.width) * (target.bitsPerPixel / 8);
+            const auto* from = static_cast<const uint8_t*>(bits);
+            for (int y = 0; y < target.height; ++y)
+                std::memcpy(target.bits + static_cast<size_t>(y) * target.stride,
+                            from + static_cast<size_t>(y) * stride, rowBytes);
+        }
+    }
+    if (dib) DeleteObject(dib);
+    if (memory) DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+void Win32Port::invalidateScreen() {
+    // The first call repaints everything on Windows; Wine leaves the desktop as it is unless its window
+    // is named.
+    InvalidateRect(nullptr, nullptr, TRUE);
+    RedrawWindow(GetDesktopWindow(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+int Win32Port::screenWidth() {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+int Win32Port::screenHeight() {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
+
+Rect Win32Port::workArea() {
+    RECT r{};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0)) return {0, 0, screenWidth(), screenHeight()};
+    return fromRect(r);
+}
+
+Point Win32Port::cursorPosition() {
+    POINT p{};
+    GetCursorPos(&p);
+    return {p.x, p.y};
+}
+
+bool Win32Port::isKeyDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+void Win32Port::beep() {
+    MessageBeep(0);
+}
+
+} // namespace orvo::win32

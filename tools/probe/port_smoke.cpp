@@ -1,0 +1,381 @@
+// Drives the Win32 adapter and the hook library against a real (or Wine) desktop and prints one line
+// per check. "hold" leaves a red window titled "Orvo Smoke Hold" up until it is closed, for the probe.
+#include "platform/Messages.h"
+#include "platform/win32/Win32Port.h"
+#include "zuduvive.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace orvo;
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const std::string& what) {
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+    std::fflush(stdout);
+    if (!ok) ++failures;
+}
+
+struct Recorder final : WindowClient {
+    std::vector<Message> seen;
+    intptr_t handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override {
+        seen.push_back({0, message, wParam, lParam});
+        if (message == 0x8002) return 99;
+        if (message == 0x8003) throw std::runtime_error("from the client");
+        if (message == msg::Close) port().postQuit();
+        return 0;
+    }
+    const Message* find(uint32_t message) const {
+        for (const Message& m : seen)
+            if (m.message == message) return &m;
+        return nullptr;
+    }
+};
+
+// Pumps the queue until `done` or about two seconds have passed.
+bool pumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 200; ++i) {
+        Message m;
+        while (port().peekMessage(m)) port().dispatchMessage(m);
+        if (done()) return true;
+        port().sleep(10);
+    }
+    return false;
+}
+
+void pumpFor(int rounds) {
+    pumpUntil([&] { return --rounds <= 0; });
+}
+
+struct Image {
+    int width, height, bpp, stride;
+    std::vector<uint8_t> bytes;
+    Image(int w, int h, int bitsPerPixel)
+        : width(w)
+        , height(h)
+        , bpp(bitsPerPixel)
+        , stride(((w * bitsPerPixel + 31) / 32) * 4)
+        , bytes(static_cast<size_t>(stride) * h, 0) {}
+    PixelView view() { return {bytes.data(), width, height, bpp, stride}; }
+    uint8_t* at(int x, int y) {
+        return bytes.data() + static_cast<size_t>(height - 1 - y) * stride + x * (bpp / 8);
+    }
+    uint32_t get(int x, int y) {
+        uint8_t* p = at(x, y);
+        return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+    }
+    void fill(const Rect& r, uint32_t rgb) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                uint8_t* p = at(x, y);
+                p[0] = rgb & 0xFF, p[1] = (rgb >> 8) & 0xFF, p[2] = (rgb >> 16) & 0xFF;
+            }
+    }
+};
+
+uint32_t screenPixel(int x, int y) {
+    Image one(1, 1, 32);
+    if (!port().captureScreen(rectOfSize(x, y, 1, 1), one.view())) return 0xFFFFFFFF;
+    return one.get(0, 0);
+}
+
+std::string hex(uint32_t v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%06X", v);
+    return b;
+}
+
+int hold() {
+    Recorder client;
+    WindowHandle w =
+        port().createWindow({"TOrvoSmoke", "Orvo Smoke Hold", rectOfSize(200, 150, 120, 80)}, &client);
+    Image buffer(120, 80, 32);
+    buffer.fill({0, 0, 120, 80}, 0xFF0000);
+    port().showWindow(w, ShowMode::Show);
+    pumpFor(5);
+    port().present(w, buffer.view(), {0, 0, 120, 80});
+    TrayIconData icon;
+    icon.window = w;
+    icon.id = 1;
+    icon.callbackMessage = 0x8010;
+    icon.hint = "Orvo Smoke Hold";
+    icon.iconPixels.assign(16 * 16, 0xFF0000);
+    port().trayIcon(TrayAction::Add, icon);
+    Message m;
+    while (port().getMessage(m)) {
+        port().dispatchMessage(m);
+        if (client.find(msg::Paint)) port().present(w, buffer.view(), {0, 0, 120, 80});
+        client.seen.clear();
+    }
+    port().trayIcon(TrayAction::Delete, icon);
+    port().destroyWindow(w);
+    return 0;
+}
+
+void windows(Recorder& client, WindowHandle w, const Rect& bounds) {
+    check(port().isWindow(w), "window created");
+    check(port().windowTitle(w) == "Orvo Smoke", "title reads back");
+    port().setWindowTitle(w, "Orvo Smoke 2");
+    check(port().windowTitle(w) == "Orvo Smoke 2", "title changes");
+    port().setWindowTitle(w, "Orvo Smoke");
+    check(port().windowBounds(w) == bounds, "bounds as created");
+    port().showWindow(w, ShowMode::Show);
+    pumpFor(10);
+    check(port().isWindowVisible(w), "shown");
+    check(client.find(msg::ShowWindow) != nullptr, "client saw WM_SHOWWINDOW");
+    check(port().findWindow("TOrvoSmoke", "") == w, "found by class");
+    check(port().findWindow("", "Orvo Smoke") == w, "found by title");
+    check(port().findWindow("NoSuchClassHere", "") == 0, "unknown class not found");
+    bool listed = false;
+    for (WindowHandle h : port().topLevelWindows()) listed |= h == w;
+    check(listed, "listed among top-level windows");
+    check(port().windowProcessId(w) == port().currentProcessId(), "own process");
+    check(port().parentWindow(w) == 0, "top-level has no parent");
+}
+
+void painting(Recorder& client, WindowHandle w, const Rect& bounds) {
+    Image buffer(bounds.width(), bounds.height(), 32);
+    buffer.fill({0, 0, bounds.width(), bounds.height() / 2}, 0xFF0000);
+    buffer.fill({0, bounds.height() / 2, bounds.width(), bounds.height()}, 0x0000FF);
+    port().present(w, buffer.view(), {0, 0, bounds.width(), bounds.height()});
+    pumpFor(5);
+    const uint32_t top = screenPixel(bounds.left + 5, bounds.top + 5);
+    const uint32_t bottom = screenPixel(bounds.left + 5, bounds.bottom - 5);
+    check(top == 0xFF0000, "present: top half red, read " + hex(top));
+    check(bottom == 0x0000FF, "present: bottom half blue, read " + hex(bottom));
+
+    buffer.fill({0, 0, bounds.width(), bounds.height()}, 0x00FF00);
+    port().present(w, buffer.view(), {10, 10, 50, 30});
+    pumpFor(5); // Wine hands window pixels to the screen while the queue is served
+    const uint32_t inside = screenPixel(bounds.left + 20, bounds.top + 20);
+    const uint32_t outside = screenPixel(bounds.left + 60, bounds.top + 20);
+    const uint32_t below = screenPixel(bounds.left + 20, bounds.top + 35);
+    check(inside == 0x00FF00, "partial present: dirty part green, read " + hex(inside));
+    check(outside == 0xFF0000 && below == 0xFF0000,
+          "partial present: the rest untouched, read " + hex(outside) + " " + hex(below));
+
+    client.seen.clear();
+    port().invalidateWindow(w);
+    check(pumpUntil([&] { return client.find(msg::Paint) != nullptr; }), "invalidate brings a paint");
+
+    const uint32_t underneath = screenPixel(bounds.left + 150, bounds.top + 150);
+    port().setWindowRegion(w, {{0, 0, 100, 100}, {100, 0, 200, 50}});
+    pumpFor(10);
+    const uint32_t cut = screenPixel(bounds.left + 150, bounds.top + 150);
+    const uint32_t kept = screenPixel(bounds.left + 150, bounds.top + 20);
+    check(cut != 0x00FF00 && cut != 0xFF0000 && cut != 0x0000FF, "region cuts the window, read " + hex(cut));
+    check(kept != underneath || kept == 0x00FF00 || kept == 0xFF0000, "region keeps its rectangles");
+    port().setWindowRegion(w, {});
+    pumpFor(10);
+    const uint32_t back = screenPixel(bounds.left + 150, bounds.top + 150);
+    check(back != cut, "empty region restores the rectangle, read " + hex(back));
+}
+
+void capture(const Rect& bounds) {
+    // A padded 24-bit target, stretched: 7 pixels a row is 21 bytes, 24 with padding.
+    Image small(7, 5, 24);
+    std::memset(small.bytes.data(), 0xAB, small.bytes.size());
+    check(port().captureScreen(bounds, small.view()), "stretched capture into 24 bits");
+    bool padKept = true;
+    for (int y = 0; y < small.height; ++y)
+        for (int i = 21; i < 24; ++i)
+            padKept &= small.bytes[static_cast<size_t>(y) * small.stride + i] == 0xAB;
+    check(padKept, "capture leaves row padding alone");
+    check(!port().captureScreen({}, small.view()), "empty source refused");
+
+    Image patch(16, 16, 24);
+    patch.fill({0, 0, 16, 16}, 0x123456);
+    port().paintOnWindow(0, 600, 500, patch.view());
+    const uint32_t painted = screenPixel(608, 508);
+    check(painted == 0x123456, "paint on the screen, read " + hex(painted));
+    port().invalidateScreen();
+    pumpFor(50);
+    const uint32_t after = screenPixel(608, 508);
+    check(after != 0x123456, "invalidate screen repaints it, read " + hex(after));
+}
+
+void loop(Recorder& client, WindowHandle w) {
+    client.seen.clear();
+    port().setTimer(w, 7, 30);
+    const bool ticked =
+        pumpUntil([&] { return client.find(msg::Timer) && client.find(msg::Timer)->wParam == 7; });
+    check(ticked, "timer 7 fires");
+    port().killTimer(w, 7);
+
+    client.seen.clear();
+    check(port().postMessage(w, 0x8001, 42, -43), "post accepted");
+    check(!port().postMessage(0, 0x8001, 0, 0), "post to no window refused");
+    pumpUntil([&] { return client.find(0x8001) != nullptr; });
+    const Message* posted = client.find(0x8001);
+    check(posted && posted->wParam == 42 && posted->lParam == -43, "posted message arrives with its values");
+    check(port().sendMessage(w, 0x8002, 1, 2) == 99, "send returns the client's answer");
+
+    bool thrown = false;
+    port().postMessage(w, 0x8003, 0, 0);
+    try {
+        pumpFor(5);
+    } catch (const std::runtime_error& e) {
+        thrown = std::string(e.what()) == "from the client";
+    }
+    check(thrown, "client exception surfaces from dispatch");
+
+    port().postMessage(w, 0x8004, 0, 0);
+    port().postQuit();
+    Message m;
+    int before = 0;
+    while (port().getMessage(m)) ++before;
+    check(before >= 1, "messages before quit still arrive");
+    check(!port().peekMessage(m) || m.message != msg::Quit, "quit consumed");
+}
+
+void profiles() {
+    const std::string file = port().tempFolder() + "orvo-smoke.ini";
+    port().deleteFile(file);
+    check(port().readProfileString(file, "S", "K", "fb") == "fb", "missing file gives the fallback");
+    struct Case {
+        const char* key;
+        std::string value;
+    } cases[] = {{"Hex", "$00FF00FF"}, {"Plain", "hello"}, {"Empty", ""}, {"Long", std::string(1000, 'x')}};
+    for (const Case& c : cases) {
+        check(port().writeProfileString(file, "Section", c.key, c.value), std::string("write ") + c.key);
+        check(port().readProfileString(file, "section", c.key, "fb") == c.value,
+              std::string("read ") + c.key);
+    }
+    check(port().readProfileString(file, "Section", "Missing", "fb") == "fb",
+          "missing key gives the fallback");
+    check(port().readProfileString(file, "Nowhere", "Hex", "fb") == "fb",
+          "missing section gives the fallback");
+    port().deleteFile(file);
+}
+
+void registry() {
+    const std::string key = "Software\\OrvoSmoke\\Sub";
+    check(!port().registryKeyExists("Software\\OrvoSmokeMissing"), "missing key does not exist");
+    std::string value;
+    check(!port().registryRead("Software\\OrvoSmokeMissing", "X", value), "missing key reads nothing");
+    check(port().registryWrite(key, "Name", "Value 1"), "write creates the key");
+    check(port().registryKeyExists(key), "key exists after the write");
+    check(port().registryRead("\\" + key, "Name", value) && value == "Value 1",
+          "read back, leading separator");
+    check(!port().registryRead(key, "Other", value), "missing value reads nothing");
+    check(port().registryWrite("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "OrvoSmoke", "x.exe"),
+          "write to the per-user Run key");
+}
+
+void process() {
+    check(port().acquireNamedLock("OrvoSmokeLock"), "first lock acquired");
+    check(!port().acquireNamedLock("OrvoSmokeLock"), "second lock refused");
+    const std::string exe = port().executablePath();
+    check(exe.size() > 4 && exe.substr(exe.size() - 4) == ".exe", "executable path " + exe);
+    check(!port().commandLine().empty(), "command line " + port().commandLine());
+    for (const std::string& f : {port().tempFolder(), port().windowsFolder(), port().systemFolder()})
+        check(!f.empty() && f.back() == '\\', "folder " + f);
+    const uint64_t t0 = port().tickCount();
+    port().sleep(20);
+    check(port().tickCount() >= t0 + 10, "clock advances");
+    check(port().screenWidth() > 0 && port().screenHeight() > 0,
+          "screen " + std::to_string(port().screenWidth()) + "x" + std::to_string(port().screenHeight()));
+    const Rect work = port().workArea();
+    check(!work.isEmpty(), "work area " + std::to_string(work.width()) + "x" + std::to_string(work.height()));
+
+    const std::string file = port().tempFolder() + "orvo-smoke.bin";
+    port().deleteFile(file);
+    const std::vector<uint8_t> bytes{1, 2, 3, 0, 255};
+    check(port().createNewFile(file, bytes), "new file created");
+    check(!port().createNewFile(file, bytes), "existing file not created again");
+    check(port().fileExists(file) && !port().fileExists(port().tempFolder()),
+          "file exists, folder is no file");
+    std::vector<uint8_t> read;
+    check(port().readFile(file, read) && read == bytes, "file reads back");
+    check(port().deleteFile(file) && !port().fileExists(file), "file deleted");
+
+    port().setClipboardText("orvo clip");
+    check(port().clipboardText() == "orvo clip", "clipboard round trip");
+}
+
+void tray(WindowHandle w) {
+    TrayIconData icon;
+    icon.window = w;
+    icon.id = 1;
+    icon.callbackMessage = 0x8010;
+    icon.hint = std::string(100, 'h');
+    icon.iconPixels.assign(16 * 16, 0x00A0FF);
+    for (int i = 0; i < 16; ++i) icon.iconPixels[static_cast<size_t>(i) * 16 + i] = 0xFF00FF;
+    check(port().trayIcon(TrayAction::Add, icon), "tray add");
+    icon.hint = "second";
+    check(port().trayIcon(TrayAction::Modify, icon), "tray modify");
+    check(port().trayIcon(TrayAction::Delete, icon), "tray delete");
+    check(!port().trayIcon(TrayAction::Delete, icon), "tray delete again refused");
+}
+
+void hook(Recorder& client, WindowHandle w) {
+    SetMouseDisabled(); // harmless with nothing installed
+    SetMouseEnabled(1234, w);
+    SetMouseEnabled(ZUDUVIVE_CODE, w);
+    SetMouseEnabled(ZUDUVIVE_CODE, w); // replaces, does not stack
+    client.seen.clear();
+    // Input the system takes for the user's: a low-level hook sees it like any other.
+    std::thread user([] {
+        port().sleep(100);
+        INPUT input[3] = {};
+        for (INPUT& i : input) i.type = INPUT_MOUSE;
+        input[0].mi.dx = 200 * 65535 / (port().screenWidth() - 1);
+        input[0].mi.dy = 150 * 65535 / (port().screenHeight() - 1);
+        input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(3, input, sizeof(INPUT));
+    });
+    pumpUntil([&] { return client.find(0x8034) && client.find(0x8032); });
+    user.join();
+    const Message* move = client.find(0x8034);
+    const Message* left = client.find(0x8032);
+    check(move != nullptr, "hook posts the move");
+    check(
+        left && left->wParam == 200 && left->lParam == 150,
+        "hook posts the left press at screen 200,150" +
+            (left ? " (got " + std::to_string(left->wParam) + "," + std::to_string(left->lParam) + ")" : ""));
+    check(client.find(msg::LButtonDown) != nullptr, "the window still gets its own click");
+    SetMouseDisabled();
+    SetMouseDisabled();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    static win32::Win32Port port;
+    setPort(&port);
+    if (argc > 1 && std::strcmp(argv[1], "hold") == 0) return hold();
+
+    Recorder client;
+    const Rect bounds = rectOfSize(100, 100, 200, 200);
+    WindowHandle w = orvo::port().createWindow({"TOrvoSmoke", "Orvo Smoke", bounds}, &client);
+    windows(client, w, bounds);
+    painting(client, w, bounds);
+    capture(bounds);
+    loop(client, w);
+    profiles();
+    registry();
+    process();
+    tray(w);
+    hook(client, w);
+    client.seen.clear();
+    orvo::port().destroyWindow(w);
+    check(client.find(msg::Destroy) != nullptr, "client saw WM_DESTROY");
+    check(!orvo::port().isWindow(w), "window gone");
+    std::printf("%d failure(s)\n", failures);
+    return failures ? 1 : 0;
+}
