@@ -1,102 +1,15 @@
 // Drives the Win32 adapter and the hook library against a real (or Wine) desktop and prints one line
 // per check. "hold" leaves a red window titled "Orvo Smoke Hold" up until it is closed, for the probe.
-#include "platform/Messages.h"
 #include "platform/win32/Win32Port.h"
-#include "zuduvive.h"
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "smoke_support.h"
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
-#include <string>
-#include <thread>
-#include <vector>
 
-using namespace orvo;
+using namespace smoke;
 
 namespace {
-
-int failures = 0;
-
-void check(bool ok, const std::string& what) {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-    std::fflush(stdout);
-    if (!ok) ++failures;
-}
-
-struct Recorder final : WindowClient {
-    std::vector<Message> seen;
-    intptr_t handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override {
-        seen.push_back({0, message, wParam, lParam});
-        if (message == 0x8002) return 99;
-        if (message == 0x8003) throw std::runtime_error("from the client");
-        if (message == msg::Close) port().postQuit();
-        return 0;
-    }
-    const Message* find(uint32_t message) const {
-        for (const Message& m : seen)
-            if (m.message == message) return &m;
-        return nullptr;
-    }
-};
-
-// Pumps the queue until `done` or about two seconds have passed.
-bool pumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 200; ++i) {
-        Message m;
-        while (port().peekMessage(m)) port().dispatchMessage(m);
-        if (done()) return true;
-        port().sleep(10);
-    }
-    return false;
-}
-
-void pumpFor(int rounds) {
-    pumpUntil([&] { return --rounds <= 0; });
-}
-
-struct Image {
-    int width, height, bpp, stride;
-    std::vector<uint8_t> bytes;
-    Image(int w, int h, int bitsPerPixel)
-        : width(w)
-        , height(h)
-        , bpp(bitsPerPixel)
-        , stride(((w * bitsPerPixel + 31) / 32) * 4)
-        , bytes(static_cast<size_t>(stride) * h, 0) {}
-    PixelView view() { return {bytes.data(), width, height, bpp, stride}; }
-    uint8_t* at(int x, int y) {
-        return bytes.data() + static_cast<size_t>(height - 1 - y) * stride + x * (bpp / 8);
-    }
-    uint32_t get(int x, int y) {
-        uint8_t* p = at(x, y);
-        return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-    }
-    void fill(const Rect& r, uint32_t rgb) {
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) {
-                uint8_t* p = at(x, y);
-                p[0] = rgb & 0xFF, p[1] = (rgb >> 8) & 0xFF, p[2] = (rgb >> 16) & 0xFF;
-            }
-    }
-};
-
-uint32_t screenPixel(int x, int y) {
-    Image one(1, 1, 32);
-    if (!port().captureScreen(rectOfSize(x, y, 1, 1), one.view())) return 0xFFFFFFFF;
-    return one.get(0, 0);
-}
-
-std::string hex(uint32_t v) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%06X", v);
-    return b;
-}
 
 int hold() {
     Recorder client;
@@ -321,38 +234,6 @@ void tray(WindowHandle w) {
     check(!port().trayIcon(TrayAction::Delete, icon), "tray delete again refused");
 }
 
-void hook(Recorder& client, WindowHandle w) {
-    SetMouseDisabled(); // harmless with nothing installed
-    SetMouseEnabled(1234, w);
-    SetMouseEnabled(ZUDUVIVE_CODE, w);
-    SetMouseEnabled(ZUDUVIVE_CODE, w); // replaces, does not stack
-    client.seen.clear();
-    // Input the system takes for the user's: a low-level hook sees it like any other.
-    std::thread user([] {
-        port().sleep(100);
-        INPUT input[3] = {};
-        for (INPUT& i : input) i.type = INPUT_MOUSE;
-        input[0].mi.dx = 200 * 65535 / (port().screenWidth() - 1);
-        input[0].mi.dy = 150 * 65535 / (port().screenHeight() - 1);
-        input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(3, input, sizeof(INPUT));
-    });
-    pumpUntil([&] { return client.find(0x8034) && client.find(0x8032); });
-    user.join();
-    const Message* move = client.find(0x8034);
-    const Message* left = client.find(0x8032);
-    check(move != nullptr, "hook posts the move");
-    check(
-        left && left->wParam == 200 && left->lParam == 150,
-        "hook posts the left press at screen 200,150" +
-            (left ? " (got " + std::to_string(left->wParam) + "," + std::to_string(left->lParam) + ")" : ""));
-    check(client.find(msg::LButtonDown) != nullptr, "the window still gets its own click");
-    SetMouseDisabled();
-    SetMouseDisabled();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -371,11 +252,11 @@ int main(int argc, char** argv) {
     registry();
     process();
     tray(w);
-    hook(client, w);
+    input(client, w, bounds);
     client.seen.clear();
     orvo::port().destroyWindow(w);
     check(client.find(msg::Destroy) != nullptr, "client saw WM_DESTROY");
     check(!orvo::port().isWindow(w), "window gone");
-    std::printf("%d failure(s)\n", failures);
-    return failures ? 1 : 0;
+    std::printf("%d failure(s)\n", failures());
+    return failures() ? 1 : 0;
 }
