@@ -4,6 +4,8 @@
 #include "Timer.h"
 #include "platform/Messages.h"
 
+#include <cstdlib>
+
 namespace orvo {
 
 namespace {
@@ -70,6 +72,25 @@ void Application::minimize() {
 void Application::restore() {
     minimized_ = false;
     if (onRestore) onRestore(this);
+}
+
+int Application::hookMainWindow(MainWindowHook hook) {
+    int id = nextHookId_++;
+    hooks_[id] = std::move(hook);
+    return id;
+}
+
+void Application::unhookMainWindow(int id) {
+    hooks_.erase(id);
+}
+
+bool Application::runMainWindowHooks(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    bool handled = false;
+    // A hook may remove itself while it runs.
+    auto copy = hooks_;
+    for (auto& [id, hook] : copy)
+        if (hook(message, wParam, lParam)) handled = true;
+    return handled;
 }
 
 void Application::handleException(const std::exception& e) {

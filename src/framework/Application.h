@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "Component.h"
 #include "platform/Port.h"
 
@@ -14,6 +15,8 @@ class Form;
 class Timer;
 
 using MessageFilter = std::function<void(Message& message, bool& handled)>;
+// Sees the main window's messages before it does; true when it handled one.
+using MainWindowHook = std::function<bool(uint32_t message, uintptr_t wParam, intptr_t lParam)>;
 
 // The running program: its forms, the message loop, the error box, minimise/restore and the timers'
 // hidden window. One exists at a time.
@@ -51,6 +54,13 @@ public:
     NotifyEvent onMinimize;
     NotifyEvent onRestore;
 
+    int hookMainWindow(MainWindowHook hook);
+    void unhookMainWindow(int id);
+    bool runMainWindowHooks(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+    // The program's icon, 16 x 16, fuchsia see-through.
+    Bitmap icon;
+
     void handleException(const std::exception& e);
     void showException(const std::string& message);
 
@@ -68,6 +78,8 @@ private:
     WindowHandle utility_ = 0;
     unsigned nextTimerId_ = 1;
     std::map<unsigned, Timer*> timers_;
+    std::map<int, MainWindowHook> hooks_;
+    int nextHookId_ = 1;
 };
 
 // The current application, or null before one exists.

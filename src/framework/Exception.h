@@ -13,6 +13,12 @@ public:
     std::string message() const { return what(); }
 };
 
+// The system refused a resource (a notification icon, a window).
+class OutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class IniFileError : public Exception {
 public:
     using Exception::Exception;

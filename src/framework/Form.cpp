@@ -332,6 +332,9 @@ void Form::dispatchKey(uint32_t message, uintptr_t wParam) {
 intptr_t Form::handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     try {
         intptr_t result = 0;
+        if (Application* app = application();
+            app && app->mainForm() == this && app->runMainWindowHooks(message, wParam, lParam))
+            return 0;
         if (wndProc(message, wParam, lParam, result)) return result;
         switch (message) {
         case kRepaintMessage:

@@ -1,6 +1,7 @@
 #include "Framework.h"
 
 #include "Image.h"
+#include "ImageList.h"
 #include "Label.h"
 #include "Panel.h"
 #include "Timer.h"
@@ -12,6 +13,7 @@ void registerFrameworkClasses() {
     registerClass<Label>("TLabel");
     registerClass<Image>("TImage");
     registerClass<Timer>("TTimer");
+    registerClass<ImageList>("TImageList");
 }
 
 } // namespace orvo
