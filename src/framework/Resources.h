@@ -28,9 +28,9 @@ void registerResources(const ResourceEntry* entries, int count);
 #define ORVO_EMBED_END ".popsection\n"
 #define ORVO_EMBED_PREFIX ""
 #endif
-#define ORVO_EMBED(sym, path)                                                                                   \
-    extern "C" const unsigned char sym[];                                                                       \
-    extern "C" const unsigned char sym##_end[];                                                                 \
-    __asm__(ORVO_EMBED_BEGIN ".balign 16\n.global " ORVO_EMBED_PREFIX #sym "\n" ORVO_EMBED_PREFIX #sym           \
-            ":\n.incbin \"" path "\"\n.global " ORVO_EMBED_PREFIX #sym "_end\n" ORVO_EMBED_PREFIX #sym           \
-            "_end:\n.byte 0\n" ORVO_EMBED_END)
+#define ORVO_EMBED(sym, path)                                                                                \
+    extern "C" const unsigned char sym[];                                                                    \
+    extern "C" const unsigned char sym##_end[];                                                              \
+    __asm__(ORVO_EMBED_BEGIN ".balign 16\n.global " ORVO_EMBED_PREFIX #sym "\n" ORVO_EMBED_PREFIX #sym       \
+                             ":\n.incbin \"" path "\"\n.global " ORVO_EMBED_PREFIX #sym                      \
+                             "_end\n" ORVO_EMBED_PREFIX #sym "_end:\n.byte 0\n" ORVO_EMBED_END)
