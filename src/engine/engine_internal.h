@@ -2,8 +2,9 @@
  *
  * Buffer layouts (all rows bottom-up, like the surfaces):
  *   cell map A  per grid point: horizontal displacement in quarter pixels.
- *   cell map B  per grid point: vertical displacement in quarter pixels * 4 + still counter (0..3)
- *               of the block whose bottom-left corner is that point.
+ *   cell map B  per grid point: vertical displacement in quarter pixels * 8, plus for the block whose
+ *               bottom-left corner is that point a refill bit (4: its pixel shifts are stale) and a
+ *               still counter (0..3). Between Fun3's passes the bit says the point's shift changed.
  *   pixel map A per pixel: packed shift (low byte dx, high byte dy, whole pixels).
  *   pixel map B first gridW * blockRows entries: 1 = render the block, 0 = leave it alone.
  *   wide map A  per pixel: packed shift; a block left alone holds kSkipShift in its first entry.
@@ -57,11 +58,24 @@ inline int shiftY(uint32_t packed) {
     return (int8_t)((packed >> 8) & 0xff);
 }
 
-inline int quarterY(int16_t cellB) {
-    return cellB >> 2;
+constexpr int kRefill = 4;
+inline int quarterY(int16_t b) {
+    return b >> 3;
 }
-inline int stillCount(int16_t cellB) {
-    return cellB & 3;
+inline int stillCount(int16_t b) {
+    return b & 3;
+}
+inline bool needsRefill(int16_t b) {
+    return (b & kRefill) != 0;
+}
+inline int16_t packCellB(int qy, bool refill, int count) {
+    return (int16_t)(qy * 8 + (refill ? kRefill : 0) + count);
+}
+
+// Whole-row tests that let still water cost almost nothing.
+bool allEqual(const int16_t* p, int64_t n, int16_t value);
+inline bool allZero(const int16_t* p, int64_t n) {
+    return allEqual(p, n, 0);
 }
 
 inline void copyPixel(uint8_t* out, const uint8_t* in) {
@@ -88,6 +102,20 @@ struct Corners {
 void fillBlock(Level lv, const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride);
 void fillBlockScalar(const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride);
 void fillBlockSse2(const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride);
+
+// Up to 8 consecutive target pixels of one row and what moves them; null arrays mean no shift.
+struct Span {
+    const uint16_t* shifts; // packed mouse shifts of these pixels
+    const int16_t* columns; // column line entries of these pixels
+    int32_t rowShift;       // row line entry of this row
+    int32_t x0, row, count;
+    int32_t width, height, stride;
+};
+
+// Source byte offsets of a span's pixels, clamped to the frame.
+void spanOffsets(Level lv, const Span& s, int32_t* offsets);
+void spanOffsetsScalar(const Span& s, int32_t* offsets);
+void copySpan(uint8_t* out, const uint8_t* base, const int32_t* offsets, int count);
 
 } // namespace orvo::engine
 

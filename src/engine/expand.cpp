@@ -25,15 +25,20 @@ inline int roundShift(int32_t v) {
 }
 
 // Visits every block the maps hold with its pixel extent; rows above mapRows() belong to the render.
-template <class Visit> void forEachBlock(int32_t gridW, int32_t gridH, int32_t width, Visit visit) {
+// Visits the blocks the maps hold with their pixel extent; rows above mapRows() belong to the render.
+// Block rows where nothing renders now and nothing rendered last time are passed over whole.
+template <class Visit>
+void forEachBlock(const int16_t* cellMapB, int32_t gridW, int32_t gridH, int32_t width, Visit visit) {
     const int32_t rows = mapRows(gridH);
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
+        if (!visit.rowChanged(by)) continue;
         const int32_t r0 = by * kCell;
         const int nr = rows - r0 < kCell ? rows - r0 : kCell;
         for (int32_t bx = 0; bx < gridW; ++bx) {
             const int32_t x0 = bx * kCell;
             const int nc = width - x0 < kCell ? width - x0 : kCell;
-            visit(bx, by, x0, r0, nc, nr);
+            const int16_t b = cellMapB[(int64_t)by * gridW + bx];
+            visit(bx, by, x0, r0, nc, nr, stillCount(b) < kStill, needsRefill(b));
         }
     }
 }
@@ -68,33 +73,51 @@ extern "C" void RORIVEDER_CALL RoriveDerFun4(int16_t* pixelMapA, int16_t* pixelM
                                              const int16_t* cellMapB, int32_t gridW, int32_t gridH,
                                              int32_t width) {
     if (!pixelMapA || !pixelMapB || !cellMapA || !cellMapB || !gridFits(gridW, gridH, width)) return;
-    const Level lv = level();
-    uint16_t* shifts = reinterpret_cast<uint16_t*>(pixelMapA);
-    forEachBlock(gridW, gridH, width, [&](int32_t bx, int32_t by, int32_t x0, int32_t r0, int nc, int nr) {
-        const int64_t cell = (int64_t)by * gridW + bx;
-        const bool render = stillCount(cellMapB[cell]) < kStill;
-        pixelMapB[cell] = render;
-        if (render && nc > 0)
-            fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc,
-                      shifts + (int64_t)r0 * width + x0, width);
-    });
+    struct Visit {
+        int16_t *shifts, *table;
+        const int16_t *cellMapA, *cellMapB;
+        int32_t gridW, gridH, width;
+        Level lv;
+        bool rowChanged(int32_t by) const {
+            const int64_t at = (int64_t)by * gridW;
+            return !(allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW));
+        }
+        void operator()(int32_t bx, int32_t by, int32_t x0, int32_t r0, int nc, int nr, bool render,
+                        bool refill) const {
+            table[(int64_t)by * gridW + bx] = render;
+            if (render && refill && nc > 0)
+                fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc,
+                          reinterpret_cast<uint16_t*>(shifts) + (int64_t)r0 * width + x0, width);
+        }
+    };
+    forEachBlock(cellMapB, gridW, gridH, width,
+                 Visit{pixelMapA, pixelMapB, cellMapA, cellMapB, gridW, gridH, width, level()});
 }
 
 extern "C" void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* cellMapA,
                                               const int16_t* cellMapB, int32_t gridW, int32_t gridH,
                                               int32_t width) {
     if (!wideMapA || !cellMapA || !cellMapB || !gridFits(gridW, gridH, width)) return;
-    const Level lv = level();
-    forEachBlock(gridW, gridH, width, [&](int32_t bx, int32_t by, int32_t x0, int32_t r0, int nc, int nr) {
-        if (nc <= 0) return;
-        int32_t* out = wideMapA + (int64_t)r0 * width + x0;
-        if (stillCount(cellMapB[(int64_t)by * gridW + bx]) >= kStill) {
-            out[0] = kSkipShift;
-            return;
+    struct Visit {
+        int32_t* wide;
+        const int16_t *cellMapA, *cellMapB;
+        int32_t gridW, gridH, width;
+        Level lv;
+        bool rowChanged(int32_t) const { return true; }
+        void operator()(int32_t bx, int32_t by, int32_t x0, int32_t r0, int nc, int nr, bool render,
+                        bool refill) const {
+            if (nc <= 0 || (render && !refill)) return;
+            int32_t* out = wide + (int64_t)r0 * width + x0;
+            if (!render) {
+                out[0] = kSkipShift;
+                return;
+            }
+            uint16_t block[kCell * kCell];
+            fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc, block, kCell);
+            for (int j = 0; j < nr; ++j)
+                for (int i = 0; i < nc; ++i) out[(int64_t)j * width + i] = block[j * kCell + i];
         }
-        uint16_t block[kCell * kCell];
-        fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc, block, kCell);
-        for (int j = 0; j < nr; ++j)
-            for (int i = 0; i < nc; ++i) out[(int64_t)j * width + i] = block[j * kCell + i];
-    });
+    };
+    forEachBlock(cellMapB, gridW, gridH, width,
+                 Visit{wideMapA, cellMapA, cellMapB, gridW, gridH, width, level()});
 }

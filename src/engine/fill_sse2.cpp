@@ -14,6 +14,7 @@ inline __m128i roundShift(__m128i v) {
     return _mm_sub_epi16(_mm_xor_si128(a, sign), sign);
 }
 
+// Row j of the block: corner 0 and 1 weighted (8 - j), corners 2 and 3 weighted j, across by (8 - i) and i.
 inline __m128i rowValues(const int16_t* k, int j, __m128i left, __m128i right) {
     const int16_t l = (int16_t)(k[0] * (8 - j) + k[2] * j);
     const int16_t r = (int16_t)(k[1] * (8 - j) + k[3] * j);
@@ -27,9 +28,13 @@ __attribute__((target("sse2"))) void fillBlockSse2(const Corners& c, int rows, i
     const __m128i right = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
     const __m128i left = _mm_sub_epi16(_mm_set1_epi16(8), right);
     const __m128i lowByte = _mm_set1_epi16(0xff);
-    for (int j = 0; j < rows; ++j) {
-        const __m128i dx = roundShift(rowValues(c.x, j, left, right));
-        const __m128i dy = roundShift(rowValues(c.y, j, left, right));
+    // Each row is the one below plus a constant step, exactly: the weights are linear in j.
+    __m128i vx = rowValues(c.x, 0, left, right), vy = rowValues(c.y, 0, left, right);
+    const __m128i stepX = _mm_sub_epi16(rowValues(c.x, 1, left, right), vx);
+    const __m128i stepY = _mm_sub_epi16(rowValues(c.y, 1, left, right), vy);
+    for (int j = 0; j < rows; ++j, vx = _mm_add_epi16(vx, stepX), vy = _mm_add_epi16(vy, stepY)) {
+        const __m128i dx = roundShift(vx);
+        const __m128i dy = roundShift(vy);
         const __m128i packed = _mm_or_si128(_mm_and_si128(dx, lowByte), _mm_slli_epi16(dy, 8));
         uint16_t* row = out + (int64_t)j * outStride;
         if (cols == kCell) {

@@ -53,12 +53,18 @@ extern "C" void RORIVEDER_CALL RoriveDerFun9(int16_t* lineA, int16_t* lineB, int
 extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const uint8_t* source,
                                               uint8_t* target, int32_t width, int32_t height) {
     if (!columnLine || !source || !target || !frameFits(width, height)) return;
-    const size_t stride = (size_t)strideOf(width);
+    const int32_t stride = strideOf(width);
+    const Level lv = level();
+    // Every row takes the same columns, so offsets are worked out within row 0 and used on each row.
     for (int32_t r = 0; r < height; ++r) {
-        const uint8_t* in = source + (size_t)r * stride;
-        uint8_t* out = target + (size_t)r * stride;
-        for (int32_t x = 0; x < width; ++x)
-            copyPixel(out + (size_t)x * 3, in + (size_t)clampInt(x + columnLine[x], 0, width - 1) * 3);
+        for (int32_t x0 = 0; x0 < width; x0 += kCell) {
+            Span span{nullptr, columnLine + x0, 0, x0, 0, width - x0 < kCell ? width - x0 : kCell, width,
+                      1,       stride};
+            int32_t offsets[kCell];
+            spanOffsets(lv, span, offsets);
+            copySpan(target + (size_t)r * stride + (size_t)x0 * 3, source + (size_t)r * stride, offsets,
+                     span.count);
+        }
     }
 }
 

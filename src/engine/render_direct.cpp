@@ -11,26 +11,33 @@ namespace {
 template <bool Lines>
 void render(const int16_t* pixelMapA, const int16_t* pixelMapB, const int16_t* columnLine,
             const int16_t* rowLine, const uint8_t* source, uint8_t* target, int32_t width, int32_t height) {
-    const size_t stride = (size_t)strideOf(width);
+    const int32_t stride = strideOf(width);
     const int32_t gridW = width / kCell + 1;
     const int32_t rows = mapRows(height / kCell + 1);
+    const Level lv = level();
     const uint16_t* shifts = reinterpret_cast<const uint16_t*>(pixelMapA);
     for (int32_t r = 0; r < height; ++r) {
         const int32_t mr = r < rows ? r : rows - 1;
+        if (!Lines && (r % kCell == 0 || r == rows) &&
+            allZero(pixelMapB + (size_t)(mr / kCell) * gridW, gridW)) {
+            // Nothing to render up to the next block row (or, above the maps, up to the top).
+            r = r < rows ? r + kCell - 1 - r % kCell : height - 1;
+            continue;
+        }
         const uint16_t* shiftRow = shifts + (size_t)mr * width;
         const int16_t* flags = pixelMapB + (size_t)(mr / kCell) * gridW;
-        const int rowShift = Lines ? rowLine[r] : 0;
         uint8_t* out = target + (size_t)r * stride;
+        Span span{nullptr, nullptr, Lines ? rowLine[r] : 0, 0, r, 0, width, height, stride};
         for (int32_t x0 = 0, bx = 0; x0 < width; x0 += kCell, ++bx) {
             const bool mouse = flags[bx] != 0;
             if (!Lines && !mouse) continue;
-            const int32_t x1 = x0 + kCell < width ? x0 + kCell : width;
-            for (int32_t x = x0; x < x1; ++x) {
-                const uint32_t p = mouse ? shiftRow[x] : 0;
-                const int sx = clampInt(x + shiftX(p) + (Lines ? columnLine[x] : 0), 0, width - 1);
-                const int sy = clampInt(r + shiftY(p) + rowShift, 0, height - 1);
-                copyPixel(out + (size_t)x * 3, source + (size_t)sy * stride + (size_t)sx * 3);
-            }
+            span.x0 = x0;
+            span.count = width - x0 < kCell ? width - x0 : kCell;
+            span.shifts = mouse ? shiftRow + x0 : nullptr;
+            span.columns = Lines ? columnLine + x0 : nullptr;
+            int32_t offsets[kCell];
+            spanOffsets(lv, span, offsets);
+            copySpan(out + (size_t)x0 * 3, source, offsets, span.count);
         }
     }
 }

@@ -12,25 +12,29 @@ void buildOffsets(int32_t* wideMapB, const int32_t* wideMapA, const int16_t* col
                   const int16_t* rowLine, int32_t width, int32_t height) {
     const int32_t stride = strideOf(width);
     const int32_t rows = mapRows(height / kCell + 1);
+    const Level lv = level();
     for (int32_t r = 0; r < height; ++r) {
         const int32_t mr = r < rows ? r : rows - 1;
         const int32_t* shiftRow = wideMapA + (size_t)mr * width;
         const int32_t* firsts = wideMapA + (size_t)(mr / kCell * kCell) * width;
-        const int rowShift = Lines ? rowLine[r] : 0;
         int32_t* out = wideMapB + (size_t)r * width;
+        Span span{nullptr, nullptr, Lines ? rowLine[r] : 0, 0, r, 0, width, height, stride};
         for (int32_t x0 = 0; x0 < width; x0 += kCell) {
             const bool mouse = firsts[x0] != kSkipShift;
             if (!Lines && !mouse) {
                 if (r % kCell == 0) out[x0] = kSkipOffset;
                 continue;
             }
-            const int32_t x1 = x0 + kCell < width ? x0 + kCell : width;
-            for (int32_t x = x0; x < x1; ++x) {
-                const uint32_t p = mouse ? (uint32_t)shiftRow[x] : 0;
-                const int sx = clampInt(x + shiftX(p) + (Lines ? columnLine[x] : 0), 0, width - 1);
-                const int sy = clampInt(r + shiftY(p) + rowShift, 0, height - 1);
-                out[x] = (sy - r) * stride + (sx - x) * 3;
-            }
+            span.x0 = x0;
+            span.count = width - x0 < kCell ? width - x0 : kCell;
+            uint16_t shifts[kCell];
+            for (int i = 0; i < span.count; ++i) shifts[i] = (uint16_t)shiftRow[x0 + i];
+            span.shifts = mouse ? shifts : nullptr;
+            span.columns = Lines ? columnLine + x0 : nullptr;
+            int32_t offsets[kCell];
+            spanOffsets(lv, span, offsets);
+            const int32_t own = r * stride + x0 * 3;
+            for (int i = 0; i < span.count; ++i) out[x0 + i] = offsets[i] - own - i * 3;
         }
     }
 }
@@ -64,9 +68,10 @@ extern "C" void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uin
         uint8_t* out = target + (size_t)r * stride;
         for (int32_t x0 = 0; x0 < width; x0 += kCell) {
             if (firsts[x0] == kSkipOffset) continue;
-            const int32_t x1 = x0 + kCell < width ? x0 + kCell : width;
-            for (int32_t x = x0; x < x1; ++x)
-                copyPixel(out + (size_t)x * 3, in + (ptrdiff_t)x * 3 + offsets[x]);
+            const int count = width - x0 < kCell ? width - x0 : kCell;
+            int32_t absolute[kCell];
+            for (int i = 0; i < count; ++i) absolute[i] = offsets[x0 + i] + (x0 + i) * 3;
+            copySpan(out + (size_t)x0 * 3, in, absolute, count);
         }
     }
 }

@@ -60,7 +60,7 @@ struct Trial {
         , target(source.size()) {
         for (size_t i = 0; i < cellA.size(); ++i) {
             cellA[i] = (int16_t)((i * 37) % 81 - 40);
-            cellB[i] = (int16_t)(((i * 53) % 81 - 40) * 4);
+            cellB[i] = packCellB((int)((i * 53) % 81) - 40, true, 0);
         }
         for (size_t i = 0; i < source.size(); ++i) source[i] = (uint8_t)(i * 7);
     }

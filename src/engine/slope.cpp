@@ -15,8 +15,36 @@ inline int16_t slopeToQuarter(int32_t dh) {
     return (int16_t)(dh < 0 ? -q : q);
 }
 
-inline int32_t at(const int16_t* grid, int32_t x, int32_t y, int32_t gridW, int32_t gridH) {
-    return (x < 0 || y < 0 || x >= gridW || y >= gridH) ? 0 : grid[(int64_t)y * gridW + x];
+constexpr int32_t kMaxTrackedRows = 4200;
+
+// Slopes of one grid row; returns whether any shift in it is non-zero.
+bool slopeRow(int16_t* a, int16_t* b, const int16_t* below, const int16_t* row, const int16_t* above,
+              int32_t gridW) {
+    int16_t any = 0;
+    for (int32_t x = 0; x < gridW; ++x) {
+        const int32_t left = x > 0 ? row[x - 1] : 0, right = x + 1 < gridW ? row[x + 1] : 0;
+        const int16_t qx = slopeToQuarter(right - left);
+        const int16_t qy = slopeToQuarter((above ? above[x] : 0) - (below ? below[x] : 0));
+        const bool changed = qx != a[x] || qy != quarterY(b[x]);
+        a[x] = qx;
+        b[x] = packCellB(qy, changed, stillCount(b[x]));
+        any |= qx | qy;
+    }
+    return any != 0;
+}
+
+// Still counters and refill bits of one block row from its corners. A block needs new pixel shifts when a
+// corner changed or when it was left alone last step (its shifts were not kept up then).
+void countRow(int16_t* b, const int16_t* a, const int16_t* aTop, const int16_t* bTop, int32_t gridW) {
+    for (int32_t x = 0; x < gridW; ++x) {
+        const int32_t x1 = x + 1 < gridW ? x + 1 : x;
+        const int moving = (a[x] | a[x1] | aTop[x] | aTop[x1] | quarterY(b[x]) | quarterY(b[x1]) |
+                            quarterY(bTop[x]) | quarterY(bTop[x1])) != 0;
+        const bool changed = (b[x] | b[x1] | bTop[x] | bTop[x1]) & kRefill;
+        const int count = stillCount(b[x]);
+        const int next = moving ? 0 : (count < kStill ? count + 1 : kStill);
+        b[x] = packCellB(quarterY(b[x]), changed || count == kStill, next);
+    }
 }
 
 } // namespace
@@ -27,29 +55,39 @@ using namespace orvo::engine;
 extern "C" void RORIVEDER_CALL RoriveDerFun3(int16_t* cellMapA, int16_t* cellMapB, const int16_t* grid,
                                              int32_t gridW, int32_t gridH) {
     if (!cellMapA || !cellMapB || !grid || gridW < 1 || gridH < 1) return;
-    for (int32_t y = 0; y < gridH; ++y)
-        for (int32_t x = 0; x < gridW; ++x) {
-            const int64_t c = (int64_t)y * gridW + x;
-            const int16_t qx =
-                slopeToQuarter(at(grid, x + 1, y, gridW, gridH) - at(grid, x - 1, y, gridW, gridH));
-            const int16_t qy =
-                slopeToQuarter(at(grid, x, y + 1, gridW, gridH) - at(grid, x, y - 1, gridW, gridH));
-            cellMapA[c] = qx;
-            cellMapB[c] = (int16_t)(qy * 4 + stillCount(cellMapB[c]));
+    // Rows of still water are only scanned: their shifts are zero and their counters already full.
+    bool shifted[kMaxTrackedRows];
+    const bool track = gridH <= kMaxTrackedRows;
+    bool zeroBelow = true, zeroHere = allZero(grid, gridW);
+    for (int32_t y = 0; y < gridH; ++y) {
+        const int64_t at = (int64_t)y * gridW;
+        int16_t* a = cellMapA + at;
+        int16_t* b = cellMapB + at;
+        const bool hasAbove = y + 1 < gridH;
+        const bool zeroAbove = !hasAbove || allZero(grid + at + gridW, gridW);
+        bool any = true;
+        if (zeroBelow && zeroHere && zeroAbove && track) {
+            any = false;
+            if (!allEqual(b, gridW, kStill) || !allZero(a, gridW)) {
+                for (int32_t x = 0; x < gridW; ++x) {
+                    b[x] = packCellB(0, a[x] != 0 || quarterY(b[x]) != 0, stillCount(b[x]));
+                    a[x] = 0;
+                }
+            }
+        } else {
+            any = slopeRow(a, b, y > 0 ? grid + at - gridW : nullptr, grid + at,
+                           hasAbove ? grid + at + gridW : nullptr, gridW);
         }
+        if (track) shifted[y] = any;
+        zeroBelow = zeroHere;
+        zeroHere = zeroAbove;
+    }
     // A block moves while any of its corners has a shift; it keeps rendering for kStill steps after.
     for (int32_t y = 0; y < gridH; ++y) {
         const int32_t y1 = y + 1 < gridH ? y + 1 : y;
-        for (int32_t x = 0; x < gridW; ++x) {
-            const int32_t x1 = x + 1 < gridW ? x + 1 : x;
-            const int64_t c00 = (int64_t)y * gridW + x, c10 = (int64_t)y * gridW + x1;
-            const int64_t c01 = (int64_t)y1 * gridW + x, c11 = (int64_t)y1 * gridW + x1;
-            const int moving =
-                (cellMapA[c00] | cellMapA[c10] | cellMapA[c01] | cellMapA[c11] | quarterY(cellMapB[c00]) |
-                 quarterY(cellMapB[c10]) | quarterY(cellMapB[c01]) | quarterY(cellMapB[c11])) != 0;
-            const int count = stillCount(cellMapB[c00]);
-            const int next = moving ? 0 : (count < kStill ? count + 1 : kStill);
-            cellMapB[c00] = (int16_t)(quarterY(cellMapB[c00]) * 4 + next);
-        }
+        int16_t* b = cellMapB + (int64_t)y * gridW;
+        if (track && !shifted[y] && !shifted[y1] && allEqual(b, gridW, kStill)) continue;
+        countRow(b, cellMapA + (int64_t)y * gridW, cellMapA + (int64_t)y1 * gridW,
+                 cellMapB + (int64_t)y1 * gridW, gridW);
     }
 }

@@ -26,12 +26,6 @@ struct DropProfile {
 };
 constexpr DropProfile kDrop;
 
-bool rowIsZero(const int16_t* row, int32_t n) {
-    int16_t any = 0;
-    for (int32_t i = 0; i < n; ++i) any |= row[i];
-    return any == 0;
-}
-
 // Halving truncates toward zero and damping always removes at least one unit, both symmetric in sign,
 // so the water neither drifts nor rings on forever: it settles to exactly zero.
 inline int16_t nextHeight(int32_t neighbours, int32_t previous, int damping) {
@@ -44,11 +38,20 @@ inline int16_t nextHeight(int32_t neighbours, int32_t previous, int damping) {
 
 void stepRow(const int16_t* below, const int16_t* row, const int16_t* above, const int16_t* previous,
              int16_t* out, int32_t gridW, int damping) {
-    for (int32_t x = 0; x < gridW; ++x) {
-        int32_t n = (below ? below[x] : 0) + (above ? above[x] : 0);
-        n += (x > 0 ? row[x - 1] : 0) + (x + 1 < gridW ? row[x + 1] : 0);
-        out[x] = nextHeight(n, previous[x], damping);
+    auto vertical = [&](int32_t x) { return (below ? below[x] : 0) + (above ? above[x] : 0); };
+    if (gridW == 1) {
+        out[0] = nextHeight(vertical(0), previous[0], damping);
+        return;
     }
+    out[0] = nextHeight(vertical(0) + row[1], previous[0], damping);
+    if (below && above) {
+        for (int32_t x = 1; x + 1 < gridW; ++x)
+            out[x] = nextHeight(below[x] + above[x] + row[x - 1] + row[x + 1], previous[x], damping);
+    } else {
+        for (int32_t x = 1; x + 1 < gridW; ++x)
+            out[x] = nextHeight(vertical(x) + row[x - 1] + row[x + 1], previous[x], damping);
+    }
+    out[gridW - 1] = nextHeight(vertical(gridW - 1) + row[gridW - 2], previous[gridW - 1], damping);
 }
 
 } // namespace
@@ -78,16 +81,21 @@ extern "C" void RORIVEDER_CALL RoriveDerFun2(const int16_t* current, const int16
                                              int32_t gridW, int32_t gridH, int32_t damping) {
     if (!current || !previous || !output || gridW < 1 || gridH < 1) return;
     damping = clampInt(damping, 1, 15);
+    const int64_t cells = (int64_t)gridW * gridH;
+    if (allZero(current, cells) && allZero(previous, cells)) {
+        if (output != previous) std::memset(output, 0, sizeof(int16_t) * cells);
+        return;
+    }
     // Still water stays still: rows whose whole neighbourhood is zero need no arithmetic.
     bool zeroBelow = true;
-    bool zeroHere = rowIsZero(current, gridW);
+    bool zeroHere = allZero(current, gridW);
     for (int32_t y = 0; y < gridH; ++y) {
         const int16_t* row = current + (int64_t)y * gridW;
         const int16_t* prev = previous + (int64_t)y * gridW;
         int16_t* out = output + (int64_t)y * gridW;
         const bool hasAbove = y + 1 < gridH;
-        const bool zeroAbove = !hasAbove || rowIsZero(row + gridW, gridW);
-        if (zeroBelow && zeroHere && zeroAbove && rowIsZero(prev, gridW)) {
+        const bool zeroAbove = !hasAbove || allZero(row + gridW, gridW);
+        if (zeroBelow && zeroHere && zeroAbove && allZero(prev, gridW)) {
             if (out != prev) std::memset(out, 0, sizeof(int16_t) * gridW);
         } else {
             stepRow(y > 0 ? row - gridW : nullptr, row, hasAbove ? row + gridW : nullptr, prev, out, gridW,

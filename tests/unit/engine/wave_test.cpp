@@ -118,7 +118,7 @@ TEST(Wave, CentredDropStaysSymmetric) {
                 ASSERT_EQ((*cur)[i], (*cur)[mx]);
                 ASSERT_EQ((*cur)[i], (*cur)[t]);
                 ASSERT_EQ(cellA[i], -cellA[mx]);
-                ASSERT_EQ(cellA[i], cellB[t] >> 2);
+                ASSERT_EQ(cellA[i], cellB[t] >> 3);
             }
     }
 }

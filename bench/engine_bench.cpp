@@ -1,0 +1,197 @@
+// Single-threaded cost of the program's engine cycles, next to the memory floor and the classic water.
+#include "classic_water.h"
+#include "roriveder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kBusyStrength = 1000;
+// A drop every step reaches its steady ring of ripples after a few hundred steps.
+constexpr int kWarmSteps = 1200;
+
+// One prepared frame's buffers, stepped the way the program steps them.
+struct Rig {
+    int32_t w, h, gw, gh, mode;
+    std::vector<int16_t> gridA, gridB, cellA, cellB, pixA, pixB, colA, colB, rowA, rowB, zero;
+    std::vector<int32_t> wideA, wideB;
+    std::vector<uint8_t> source, target;
+    bool aIsCurrent = true;
+
+    Rig(int32_t width, int32_t height, int m)
+        : w(width)
+        , h(height)
+        , gw(width / 8 + 1)
+        , gh(height / 8 + 1)
+        , mode(m)
+        , gridA((size_t)gw * gh)
+        , gridB(gridA.size())
+        , cellA(gridA.size())
+        , cellB(gridA.size())
+        , pixA(m == 1 ? (size_t)w * h : 0)
+        , pixB(pixA.size())
+        , colA(w)
+        , colB(w)
+        , rowA(h)
+        , rowB(h)
+        , zero(std::max(w, h))
+        , wideA(m == 2 ? (size_t)w * h : 0)
+        , wideB(wideA.size())
+        , source((size_t)((w * 3 + 3) & ~3) * h)
+        , target(source.size()) {
+        RoriveDerFun8();
+        for (size_t i = 0; i < source.size(); ++i) source[i] = (uint8_t)((i * 2654435761u) >> 13);
+        std::memcpy(target.data(), source.data(), source.size());
+    }
+    int16_t* current() { return aIsCurrent ? gridA.data() : gridB.data(); }
+    int16_t* previous() { return aIsCurrent ? gridB.data() : gridA.data(); }
+    void waveStep(bool drop) {
+        if (drop) RoriveDerFun1(current(), gw / 2, gh / 2, kBusyStrength, gw, gh);
+        RoriveDerFun2(current(), previous(), previous(), gw, gh, 6);
+        RoriveDerFun3(cellA.data(), cellB.data(), previous(), gw, gh);
+        if (mode == 1) {
+            RoriveDerFun4(pixA.data(), pixB.data(), cellA.data(), cellB.data(), gw, gh, w);
+        } else {
+            RoriveDerFun12(wideA.data(), cellA.data(), cellB.data(), gw, gh, w);
+            RoriveDerFun13(wideB.data(), wideA.data(), w, h);
+        }
+        aIsCurrent = !aIsCurrent;
+    }
+    void render() {
+        if (mode == 1)
+            RoriveDerFun5(pixA.data(), pixB.data(), source.data(), target.data(), w, h);
+        else
+            RoriveDerFun14(wideB.data(), source.data(), target.data(), w, h);
+    }
+    void mouseCycle(bool drop) {
+        waveStep(drop);
+        render();
+    }
+    void autoCycle(int32_t phase) {
+        RoriveDerFun9(colA.data(), colB.data(), w, phase, 40, 60, 1.5);
+        RoriveDerFun10(colB.data(), source.data(), target.data(), w, h);
+    }
+    void mixedCycle(int32_t phase) {
+        waveStep(true);
+        RoriveDerFun9(colA.data(), colB.data(), w, phase, 40, 60, 1.5);
+        if (mode == 1) {
+            RoriveDerFun6(pixA.data(), pixB.data(), colB.data(), zero.data(), source.data(), target.data(), w,
+                          h);
+        } else {
+            RoriveDerFun16(wideB.data(), wideA.data(), colB.data(), zero.data(), w, h);
+            RoriveDerFun14(wideB.data(), source.data(), target.data(), w, h);
+        }
+    }
+    bool still() {
+        for (int16_t v : gridA)
+            if (v) return false;
+        for (int16_t v : gridB)
+            if (v) return false;
+        return true;
+    }
+};
+
+struct Res {
+    int32_t w, h;
+};
+const Res kResolutions[] = {{1920, 1080}, {3840, 2160}};
+
+std::string key(const char* what, Res r, int mode) {
+    return std::string(what) + "/" + std::to_string(r.w) + "x" + std::to_string(r.h) +
+           (mode ? "/mode:" + std::to_string(mode) : "");
+}
+
+void registerAll() {
+    for (Res r : kResolutions) {
+        benchmark::RegisterBenchmark(key("floor_memcpy", r, 0).c_str(), [r](benchmark::State& st) {
+            std::vector<uint8_t> a((size_t)((r.w * 3 + 3) & ~3) * r.h, 7), b(a.size());
+            for (auto _ : st) {
+                std::memcpy(b.data(), a.data(), a.size());
+                benchmark::DoNotOptimize(b.data());
+            }
+        });
+        benchmark::RegisterBenchmark(key("classic_water", r, 0).c_str(), [r](benchmark::State& st) {
+            orvo::bench::ClassicWater water(r.w, r.h);
+            std::vector<uint8_t> src((size_t)((r.w * 3 + 3) & ~3) * r.h, 9), dst(src.size());
+            for (int i = 0; i < 20; ++i) {
+                water.drop(r.w / 2, r.h / 2, 256);
+                water.step(src.data(), dst.data());
+            }
+            for (auto _ : st) {
+                water.drop(r.w / 2, r.h / 2, 256);
+                water.step(src.data(), dst.data());
+            }
+        });
+        for (int mode : {1, 2}) {
+            benchmark::RegisterBenchmark(key("mouse_busy", r, mode).c_str(), [r, mode](benchmark::State& st) {
+                Rig rig(r.w, r.h, mode);
+                for (int i = 0; i < kWarmSteps; ++i) rig.mouseCycle(true);
+                for (auto _ : st) rig.mouseCycle(true);
+            });
+            benchmark::RegisterBenchmark(key("mouse_calm", r, mode).c_str(), [r, mode](benchmark::State& st) {
+                Rig rig(r.w, r.h, mode);
+                for (int i = 0; i < 30; ++i) rig.mouseCycle(true);
+                for (int i = 0; i < 20000 && !rig.still(); ++i) rig.mouseCycle(false);
+                for (int i = 0; i < 5; ++i) rig.mouseCycle(false);
+                for (auto _ : st) rig.mouseCycle(false);
+            });
+            benchmark::RegisterBenchmark(key("auto", r, mode).c_str(), [r, mode](benchmark::State& st) {
+                Rig rig(r.w, r.h, mode);
+                int32_t phase = 0;
+                for (auto _ : st) rig.autoCycle(phase = (phase + 4) % 720);
+            });
+            benchmark::RegisterBenchmark(key("mixed", r, mode).c_str(), [r, mode](benchmark::State& st) {
+                Rig rig(r.w, r.h, mode);
+                for (int i = 0; i < kWarmSteps; ++i) rig.mouseCycle(true);
+                int32_t phase = 0;
+                for (auto _ : st) rig.mixedCycle(phase = (phase + 4) % 720);
+            });
+        }
+    }
+}
+
+// Keeps each run's time per iteration so the summary can be printed after the table.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                ms[r.benchmark_name()] =
+                    r.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    Recorder rec;
+    benchmark::RunSpecifiedBenchmarks(&rec);
+    for (Res r : kResolutions)
+        for (int mode : {1, 2}) {
+            auto get = [&](const char* what, int m) {
+                const auto it = rec.ms.find(key(what, r, m));
+                return it == rec.ms.end() ? 0.0 : it->second;
+            };
+            const double busy = get("mouse_busy", mode), calm = get("mouse_calm", mode);
+            const double autoMs = get("auto", mode), floorMs = get("floor_memcpy", 0),
+                         classic = get("classic_water", 0);
+            if (busy <= 0) continue;
+            std::printf("summary %dx%d mode=%d mouse_cycle_ms=%.4f auto_cycle_ms=%.4f floor_ratio=%.3f "
+                        "classic_speedup=%.1f calm_ratio=%.4f\n",
+                        r.w, r.h, mode, busy, autoMs, floorMs > 0 ? busy / floorMs : 0.0,
+                        classic > 0 ? classic / busy : 0.0, calm / busy);
+        }
+    benchmark::Shutdown();
+    return 0;
+}
