@@ -1,0 +1,141 @@
+// Bitmap memory layout, resizing and file round trips.
+#include "framework/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using orvo::Bitmap;
+using orvo::Color;
+using orvo::rgb;
+
+Color patternAt(int x, int y) {
+    return rgb(x * 20 + 1, y * 30 + 2, (x + y) * 7 + 3);
+}
+
+Bitmap patterned(int w, int h, int bpp) {
+    Bitmap b(w, h, bpp);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.setPixel(x, y, patternAt(x, y));
+    return b;
+}
+
+uint32_t le32(const std::vector<uint8_t>& d, size_t at) {
+    return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (uint32_t(d[at + 3]) << 24);
+}
+
+TEST(Bitmap, RowStrideIsPaddedToFourBytes) {
+    const int cases[][3] = {{5, 24, 16}, {1, 24, 4},  {4, 24, 12}, {3, 24, 12},
+                            {8, 24, 24}, {5, 32, 20}, {1, 32, 4},  {0, 24, 0}};
+    for (const auto& c : cases) {
+        Bitmap b(c[0], 2, c[1]);
+        EXPECT_EQ(b.stride(), c[2]) << c[0] << " wide at " << c[1] << " bits";
+        EXPECT_EQ(b.view().stride, c[2]);
+    }
+}
+
+TEST(Bitmap, MemoryStartsWithTheBottomRow) {
+    for (int bpp : {24, 32}) {
+        Bitmap b(5, 3, bpp);
+        b.setPixel(0, 2, rgb(10, 20, 30)); // bottom-left
+        b.setPixel(4, 0, rgb(40, 50, 60)); // top-right
+        const uint8_t* bottom = b.bits();
+        EXPECT_EQ(bottom[0], 30) << "blue first";
+        EXPECT_EQ(bottom[1], 20);
+        EXPECT_EQ(bottom[2], 10);
+        EXPECT_EQ(b.scanLine(2), b.bits());
+        EXPECT_EQ(b.scanLine(0), b.bits() + 2 * b.stride()) << "scanLine(0) is the top row";
+        const uint8_t* topRight = b.scanLine(0) + 4 * (bpp / 8);
+        EXPECT_EQ(topRight[0], 60);
+        EXPECT_EQ(topRight[2], 40);
+        EXPECT_EQ(b.view().bits, b.bits());
+        EXPECT_EQ(b.view().bitsPerPixel, bpp);
+    }
+}
+
+TEST(Bitmap, SetSizeKeepsTheTopLeft) {
+    for (int bpp : {24, 32}) {
+        Bitmap b = patterned(5, 4, bpp);
+        b.setSize(7, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(b.pixel(x, y), x < 5 && y < 4 ? patternAt(x, y) : 0)
+                    << x << "," << y << " @" << bpp;
+        b.setSize(3, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(b.pixel(x, y), patternAt(x, y)) << x << "," << y;
+        EXPECT_EQ(b.stride(), 12) << "stride follows the new width";
+    }
+}
+
+TEST(Bitmap, OutsidePixelsReadBlackAndIgnoreWrites) {
+    Bitmap b(2, 2, 24);
+    b.fill(orvo::clWhite);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}}) {
+        b.setPixel(x, y, orvo::clRed);
+        EXPECT_EQ(b.pixel(x, y), 0u);
+    }
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(b.pixel(x, y), orvo::clWhite);
+}
+
+TEST(Bitmap, DepthChangeKeepsPixels) {
+    Bitmap b = patterned(5, 3, 32);
+    b.setBitsPerPixel(24);
+    EXPECT_EQ(b.stride(), 16);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(b.pixel(x, y), patternAt(x, y));
+    b.setBitsPerPixel(16); // refused
+    EXPECT_EQ(b.bitsPerPixel(), 24);
+}
+
+TEST(Bitmap, CopiesAreIndependent) {
+    Bitmap a = patterned(3, 3, 24);
+    Bitmap b(a);
+    Bitmap c;
+    c = a;
+    a.setPixel(1, 1, orvo::clBlack);
+    EXPECT_EQ(b.pixel(1, 1), patternAt(1, 1));
+    EXPECT_EQ(c.pixel(1, 1), patternAt(1, 1));
+    EXPECT_EQ(c.bitsPerPixel(), 24);
+}
+
+TEST(Bitmap, BmpFileRoundTrip) {
+    for (int bpp : {24, 32}) {
+        const Bitmap source = patterned(5, 3, bpp);
+        const std::vector<uint8_t> file = source.saveToBmp();
+        ASSERT_EQ(file.size(), 54u + 16 * 3);
+        EXPECT_EQ(file[0], 'B');
+        EXPECT_EQ(file[1], 'M');
+        EXPECT_EQ(le32(file, 2), file.size());
+        EXPECT_EQ(le32(file, 10), 54u);
+        EXPECT_EQ(le32(file, 18), 5u);
+        EXPECT_EQ(le32(file, 22), 3u) << "positive height: rows bottom-up";
+        EXPECT_EQ(file[28], 24);
+        // First stored pixel is the bottom-left one, blue first.
+        EXPECT_EQ(file[54], orvo::blueOf(patternAt(0, 2)));
+        EXPECT_EQ(file[56], orvo::redOf(patternAt(0, 2)));
+
+        Bitmap loaded;
+        ASSERT_TRUE(
+            loaded.loadFromData(std::string_view(reinterpret_cast<const char*>(file.data()), file.size())));
+        ASSERT_EQ(loaded.width(), 5);
+        ASSERT_EQ(loaded.height(), 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) EXPECT_EQ(loaded.pixel(x, y), patternAt(x, y)) << x << "," << y;
+    }
+}
+
+TEST(Bitmap, UndecodableDataLeavesThePictureAlone) {
+    Bitmap b = patterned(2, 2, 24);
+    for (std::string_view junk :
+         {std::string_view(), std::string_view("BM"), std::string_view("not a picture")}) {
+        EXPECT_FALSE(b.loadFromData(junk));
+        EXPECT_EQ(b.width(), 2);
+        EXPECT_EQ(b.pixel(1, 1), patternAt(1, 1));
+    }
+}
+
+} // namespace
