@@ -111,6 +111,11 @@ void Form::setVisible(bool v) {
     }
 }
 
+void Form::setBounds(int left, int top, int width, int height) {
+    Control::setBounds(left, top, width, height);
+    if (handle_) port().setWindowBounds(handle_, boundsRect());
+}
+
 void Form::close() {
     CloseAction action = CloseAction::Hide;
     Application* app = application();
@@ -222,10 +227,7 @@ Point Form::formToScreen(Point p) const {
 }
 
 void Form::resized() {
-    if (handle_) {
-        port().setWindowBounds(handle_, boundsRect());
-        backBuffer_.setSize(width(), height());
-    }
+    if (handle_) backBuffer_.setSize(width(), height());
     invalidateRect(clientRect());
 }
 

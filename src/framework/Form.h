@@ -43,6 +43,7 @@ public:
     bool handleAllocated() const { return handle_ != 0; }
 
     void setVisible(bool v) override;
+    void setBounds(int left, int top, int width, int height) override;
     void close();
     bool active() const { return active_; }
     bool centerOnScreen = false;

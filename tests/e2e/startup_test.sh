@@ -16,7 +16,7 @@ check "none of these made a window" no_window
 start_program
 check "no argument makes the window" probe wait-window "$TITLE" 20000
 check "the window is shown" window_visible 1
-check "the window is 679x398" bash -c "wine '$APPDIR/probe.exe' find-window '$TITLE' 2>/dev/null | grep -q ' 679 398'"
+check "the window is 679x398 in the middle of the screen" bash -c "wine '$APPDIR/probe.exe' find-window '$TITLE' 2>/dev/null | grep -q ' 172 185 679 398'"
 check "a second instance ends at once" ends_at_once
 check "still one window" test "$(probe window-count "$TITLE")" = "1"
 check "loading did not write Option.ini" test ! -e "$ini"
