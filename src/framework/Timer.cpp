@@ -12,6 +12,7 @@ Timer::Timer(Component* owner)
         "Interval", [this] { return static_cast<int>(interval_); },
         [this](int v) { setInterval(v < 0 ? 0 : static_cast<unsigned>(v)); });
     registerEvent("OnTimer", onTimer);
+    update();
 }
 
 Timer::~Timer() {
@@ -40,7 +41,8 @@ void Timer::update() {
     if (id_ && app) app->removeTimer(id_);
     id_ = 0;
     if (isLoading() || !app) return;
-    if (enabled_ && interval_ > 0 && onTimer) id_ = app->addTimer(this, interval_);
+    // Runs without a handler too: OnTimer is a plain field, so assigning it later cannot start anything.
+    if (enabled_ && interval_ > 0) id_ = app->addTimer(this, interval_);
 }
 
 void Timer::fire() {
