@@ -10,7 +10,7 @@ namespace {
 inline int16_t slopeToQuarter(int32_t dh) {
     const int32_t a = dh < 0 ? -dh : dh;
     if (a < 32) return 0;
-    int32_t q = a <= 1024 ? a / 16 : 64 + (a - 1024) / 128;
+    int32_t q = a <= 1024 ? a / 32 : 32 + (a - 1024) / 128;
     if (q > kMaxQuarter) q = kMaxQuarter;
     return (int16_t)(dh < 0 ? -q : q);
 }

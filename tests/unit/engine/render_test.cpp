@@ -124,7 +124,7 @@ TEST(Render, ShiftsChangeSmoothlyAcrossBlocks) {
                       b = (int8_t)(s.pixA[(size_t)y * 240 + x + 1] & 0xff);
             pixelJump = std::max(pixelJump, std::abs(a - b));
         }
-    EXPECT_GE(cellStep / 4, 24) << "the drop should make a steep ripple";
+    EXPECT_GE(cellStep / 4, 16) << "the drop should make a steep ripple";
     EXPECT_LE(pixelJump, cellStep / 4 / 8 + 1);
 }
 

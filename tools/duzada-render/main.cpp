@@ -1,0 +1,226 @@
+// duzada-render: ripples a picture with the engine, making the program's calls, and writes the frames as
+// PNG files and/or an animated GIF.
+//   duzada-render [--input IMG | --size WxH] [--effect mouse|auto|both] [--direction td|bu|lr|rl]
+//                 [--steps N] [--every K] [--mode 0|1|2] [--frames DIR] [--gif FILE] [--seed S]
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include "gif_writer.h"
+#include "roriveder.h"
+#include "scene.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::string input, frames, gif, effect = "mouse", direction = "td";
+    int width = 320, height = 200, steps = 90, every = 1, mode = 0;
+    unsigned seed = 1;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!v) return false;
+        ++i;
+        if (a == "--input")
+            o.input = v;
+        else if (a == "--size") {
+            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) return false;
+        } else if (a == "--effect")
+            o.effect = v;
+        else if (a == "--direction")
+            o.direction = v;
+        else if (a == "--steps")
+            o.steps = std::atoi(v);
+        else if (a == "--every")
+            o.every = std::max(1, std::atoi(v));
+        else if (a == "--mode")
+            o.mode = std::atoi(v);
+        else if (a == "--frames")
+            o.frames = v;
+        else if (a == "--gif")
+            o.gif = v;
+        else if (a == "--seed")
+            o.seed = (unsigned)std::atoi(v);
+        else
+            return false;
+    }
+    return o.effect == "mouse" || o.effect == "auto" || o.effect == "both";
+}
+
+// The engine's buffers for one frame size, zeroed like the program prepares them.
+struct Frame {
+    int32_t w, h, gw, gh, stride;
+    std::vector<int16_t> gridA, gridB, cellA, cellB, pixA, pixB, colA, colB, rowA, rowB, zeroCol, zeroRow;
+    std::vector<int32_t> wideA, wideB;
+    std::vector<uint8_t> source, target;
+    bool aIsCurrent = true;
+
+    Frame(int32_t width, int32_t height)
+        : w(width)
+        , h(height)
+        , gw(width / 8 + 1)
+        , gh(height / 8 + 1)
+        , stride((width * 3 + 3) & ~3)
+        , gridA((size_t)gw * gh)
+        , gridB(gridA.size())
+        , cellA(gridA.size())
+        , cellB(gridA.size())
+        , pixA((size_t)width * height)
+        , pixB(pixA.size())
+        , colA(width)
+        , colB(width)
+        , rowA(height)
+        , rowB(height)
+        , zeroCol(width)
+        , zeroRow(height)
+        , wideA(pixA.size())
+        , wideB(pixA.size())
+        , source((size_t)stride * height)
+        , target(source.size()) {}
+    int16_t* current() { return aIsCurrent ? gridA.data() : gridB.data(); }
+    int16_t* previous() { return aIsCurrent ? gridB.data() : gridA.data(); }
+};
+
+void toSurface(const uint8_t* rgb, Frame& f) {
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
+            const uint8_t* in = rgb + ((size_t)(f.h - 1 - y) * f.w + x) * 3;
+            uint8_t* out = &f.source[(size_t)y * f.stride + x * 3];
+            out[0] = in[2], out[1] = in[1], out[2] = in[0];
+        }
+    f.target = f.source;
+}
+
+std::vector<uint8_t> fromSurface(const Frame& f) {
+    std::vector<uint8_t> rgb((size_t)f.w * f.h * 3);
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
+            const uint8_t* in = &f.target[(size_t)y * f.stride + x * 3];
+            uint8_t* out = &rgb[((size_t)(f.h - 1 - y) * f.w + x) * 3];
+            out[0] = in[2], out[1] = in[1], out[2] = in[0];
+        }
+    return rgb;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fprintf(stderr,
+                     "usage: duzada-render [--input IMG | --size WxH] [--effect mouse|auto|both] "
+                     "[--direction td|bu|lr|rl] [--steps N] [--every K] [--mode 0|1|2] [--frames DIR] "
+                     "[--gif FILE] [--seed S]\n");
+        return 2;
+    }
+    std::vector<uint8_t> rgb;
+    if (!o.input.empty()) {
+        int n = 0;
+        uint8_t* pixels = stbi_load(o.input.c_str(), &o.width, &o.height, &n, 3);
+        if (!pixels) {
+            std::fprintf(stderr, "cannot read %s: %s\n", o.input.c_str(), stbi_failure_reason());
+            return 1;
+        }
+        rgb.assign(pixels, pixels + (size_t)o.width * o.height * 3);
+        stbi_image_free(pixels);
+    } else {
+        rgb = orvo::render::drawScene(o.width, o.height);
+    }
+
+    RoriveDerFun8();
+    const int32_t chosen = RoriveDerFun7(o.width, o.height, RORIVEDER_CODE);
+    if (chosen == 0) {
+        std::fprintf(stderr, "the engine refuses %dx%d\n", o.width, o.height);
+        return 1;
+    }
+    const int mode = o.mode == 1 || o.mode == 2 ? o.mode : chosen;
+    Frame f(o.width, o.height);
+    toSurface(rgb.data(), f);
+
+    const bool mouse = o.effect != "auto", automatic = o.effect != "mouse";
+    const bool horizontal = o.direction == "lr" || o.direction == "rl";
+    const int16_t* col = o.direction == "lr" ? f.colB.data() : f.colA.data();
+    const int16_t* row = o.direction == "td" ? f.rowA.data() : f.rowB.data();
+    if (!horizontal) col = mouse ? f.zeroCol.data() : col;
+    if (horizontal) row = mouse ? f.zeroRow.data() : row;
+
+    orvo::render::GifWriter gif;
+    bool gifOpen = false;
+    std::mt19937 rng(o.seed);
+    for (int step = 0; step < o.steps; ++step) {
+        if (mouse) {
+            // A pointer gliding along a loop leaves a trail; now and then a heavier drop falls elsewhere.
+            const double t = step * 0.06;
+            const int32_t cx = (int32_t)((0.5 + 0.38 * std::sin(t * 1.3)) * (f.gw - 1));
+            const int32_t cy = (int32_t)((0.5 + 0.35 * std::sin(t * 2.1 + 0.5)) * (f.gh - 1));
+            if (step % 3 == 0) RoriveDerFun1(f.current(), cx, cy, 240, f.gw, f.gh);
+            if (step % 29 == 5)
+                RoriveDerFun1(f.current(), (int32_t)(rng() % f.gw), (int32_t)(rng() % f.gh), 1000, f.gw,
+                              f.gh);
+            RoriveDerFun2(f.current(), f.previous(), f.previous(), f.gw, f.gh, 6);
+            RoriveDerFun3(f.cellA.data(), f.cellB.data(), f.previous(), f.gw, f.gh);
+            if (mode == 1) {
+                RoriveDerFun4(f.pixA.data(), f.pixB.data(), f.cellA.data(), f.cellB.data(), f.gw, f.gh, f.w);
+            } else {
+                RoriveDerFun12(f.wideA.data(), f.cellA.data(), f.cellB.data(), f.gw, f.gh, f.w);
+                RoriveDerFun13(f.wideB.data(), f.wideA.data(), f.w, f.h);
+            }
+            f.aIsCurrent = !f.aIsCurrent;
+        }
+        if (automatic) {
+            const int32_t phase = (step * 8) % 720;
+            RoriveDerFun9(f.colA.data(), f.colB.data(), f.w, phase, 25, 45, 1.6);
+            RoriveDerFun9(f.rowA.data(), f.rowB.data(), f.h, phase, 25, 45, 1.6);
+        }
+        if (mouse && automatic) {
+            if (mode == 1) {
+                RoriveDerFun6(f.pixA.data(), f.pixB.data(), col, row, f.source.data(), f.target.data(), f.w,
+                              f.h);
+            } else {
+                RoriveDerFun16(f.wideB.data(), f.wideA.data(), col, row, f.w, f.h);
+                RoriveDerFun14(f.wideB.data(), f.source.data(), f.target.data(), f.w, f.h);
+            }
+        } else if (mouse) {
+            if (mode == 1)
+                RoriveDerFun5(f.pixA.data(), f.pixB.data(), f.source.data(), f.target.data(), f.w, f.h);
+            else
+                RoriveDerFun14(f.wideB.data(), f.source.data(), f.target.data(), f.w, f.h);
+        } else if (horizontal) {
+            RoriveDerFun10(col, f.source.data(), f.target.data(), f.w, f.h);
+        } else {
+            RoriveDerFun11(row, f.source.data(), f.target.data(), f.w, f.h);
+        }
+        if (step % o.every) continue;
+        const std::vector<uint8_t> out = fromSurface(f);
+        if (!o.frames.empty()) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/frame_%04d.png", step);
+            if (!stbi_write_png((o.frames + name).c_str(), f.w, f.h, 3, out.data(), f.w * 3)) {
+                std::fprintf(stderr, "cannot write %s%s\n", o.frames.c_str(), name);
+                return 1;
+            }
+        }
+        if (!o.gif.empty()) {
+            if (!gifOpen && !(gifOpen = gif.open(o.gif.c_str(), f.w, f.h, rgb.data()))) {
+                std::fprintf(stderr, "cannot write %s\n", o.gif.c_str());
+                return 1;
+            }
+            gif.addFrame(out.data(), 4 * o.every);
+        }
+    }
+    if (gifOpen && !gif.close()) return 1;
+    std::printf("%d steps of %dx%d in pixel mode %d\n", o.steps, f.w, f.h, mode);
+    return 0;
+}
