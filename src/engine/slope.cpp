@@ -2,6 +2,10 @@
 #include "engine_internal.h"
 #include "roriveder.h"
 
+#if defined(__i386__) || defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace orvo::engine {
 namespace {
 
@@ -17,11 +21,64 @@ inline int16_t slopeToQuarter(int32_t dh) {
 
 constexpr int32_t kMaxTrackedRows = 4200;
 
+#if defined(__i386__) || defined(__x86_64__)
+// slopeToQuarter on four int32 lanes.
+__attribute__((target("sse2"))) inline __m128i quarters(__m128i dh) {
+    const __m128i sign = _mm_srai_epi32(dh, 31);
+    const __m128i a = _mm_sub_epi32(_mm_xor_si128(dh, sign), sign);
+    const __m128i gentle = _mm_srli_epi32(a, 5);
+    __m128i steep =
+        _mm_add_epi32(_mm_set1_epi32(32), _mm_srli_epi32(_mm_sub_epi32(a, _mm_set1_epi32(1024)), 7));
+    const __m128i cap = _mm_set1_epi32(kMaxQuarter);
+    steep = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(steep, cap), cap),
+                         _mm_andnot_si128(_mm_cmpgt_epi32(steep, cap), steep));
+    const __m128i isSteep = _mm_cmpgt_epi32(a, _mm_set1_epi32(1024));
+    __m128i q = _mm_or_si128(_mm_and_si128(isSteep, steep), _mm_andnot_si128(isSteep, gentle));
+    q = _mm_andnot_si128(_mm_cmplt_epi32(a, _mm_set1_epi32(32)), q);
+    return _mm_sub_epi32(_mm_xor_si128(q, sign), sign);
+}
+
+__attribute__((target("sse2"))) inline __m128i widen(__m128i v, bool high) {
+    return _mm_srai_epi32(high ? _mm_unpackhi_epi16(v, v) : _mm_unpacklo_epi16(v, v), 16);
+}
+
+// Cells 1 .. x1-1, 8 at a time; returns where the scalar loop goes on and ORs the shifts into any.
+__attribute__((target("sse2"))) int32_t slopeInteriorSse2(int16_t* a, int16_t* b, const int16_t* below,
+                                                          const int16_t* row, const int16_t* above,
+                                                          int32_t x1, int16_t& any) {
+    auto load = [](const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    __m128i seen = _mm_setzero_si128();
+    int32_t x = 1;
+    for (; x + 8 <= x1; x += 8) {
+        const __m128i l = load(row + x - 1), r = load(row + x + 1);
+        const __m128i dn = below ? load(below + x) : _mm_setzero_si128();
+        const __m128i up = above ? load(above + x) : _mm_setzero_si128();
+        __m128i qx[2], qy[2];
+        for (int h = 0; h < 2; ++h) {
+            qx[h] = quarters(_mm_sub_epi32(widen(r, h), widen(l, h)));
+            qy[h] = quarters(_mm_sub_epi32(widen(up, h), widen(dn, h)));
+        }
+        const __m128i nx = _mm_packs_epi32(qx[0], qx[1]), ny = _mm_packs_epi32(qy[0], qy[1]);
+        const __m128i oldA = load(a + x), oldB = load(b + x);
+        const __m128i same =
+            _mm_and_si128(_mm_cmpeq_epi16(nx, oldA), _mm_cmpeq_epi16(ny, _mm_srai_epi16(oldB, 3)));
+        const __m128i changed = _mm_andnot_si128(same, _mm_set1_epi16(kRefill));
+        const __m128i nb = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(ny, 3), changed),
+                                        _mm_and_si128(oldB, _mm_set1_epi16(3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a + x), nx);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + x), nb);
+        seen = _mm_or_si128(seen, _mm_or_si128(nx, ny));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(seen, _mm_setzero_si128())) != 0xffff) any = 1;
+    return x;
+}
+#endif
+
 // Slopes of one grid row; returns whether any shift in it is non-zero.
-bool slopeRow(int16_t* a, int16_t* b, const int16_t* below, const int16_t* row, const int16_t* above,
-              int32_t gridW) {
+bool slopeRow(Level lv, int16_t* a, int16_t* b, const int16_t* below, const int16_t* row,
+              const int16_t* above, int32_t gridW) {
     int16_t any = 0;
-    for (int32_t x = 0; x < gridW; ++x) {
+    auto cell = [&](int32_t x) {
         const int32_t left = x > 0 ? row[x - 1] : 0, right = x + 1 < gridW ? row[x + 1] : 0;
         const int16_t qx = slopeToQuarter(right - left);
         const int16_t qy = slopeToQuarter((above ? above[x] : 0) - (below ? below[x] : 0));
@@ -29,7 +86,17 @@ bool slopeRow(int16_t* a, int16_t* b, const int16_t* below, const int16_t* row, 
         a[x] = qx;
         b[x] = packCellB(qy, changed, stillCount(b[x]));
         any |= qx | qy;
+    };
+    int32_t x = 0;
+    if (gridW > 2) {
+        cell(0);
+        x = 1;
+#if defined(__i386__) || defined(__x86_64__)
+        if (lv >= kSse2) x = slopeInteriorSse2(a, b, below, row, above, gridW - 1, any);
+#endif
     }
+    (void)lv;
+    for (; x < gridW; ++x) cell(x);
     return any != 0;
 }
 
@@ -56,6 +123,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun3(int16_t* cellMapA, int16_t* cellMap
                                              int32_t gridW, int32_t gridH) {
     if (!cellMapA || !cellMapB || !grid || gridW < 1 || gridH < 1) return;
     // Rows of still water are only scanned: their shifts are zero and their counters already full.
+    const Level lv = level();
     bool shifted[kMaxTrackedRows];
     const bool track = gridH <= kMaxTrackedRows;
     bool zeroBelow = true, zeroHere = allZero(grid, gridW);
@@ -75,7 +143,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun3(int16_t* cellMapA, int16_t* cellMap
                 }
             }
         } else {
-            any = slopeRow(a, b, y > 0 ? grid + at - gridW : nullptr, grid + at,
+            any = slopeRow(lv, a, b, y > 0 ? grid + at - gridW : nullptr, grid + at,
                            hasAbove ? grid + at + gridW : nullptr, gridW);
         }
         if (track) shifted[y] = any;

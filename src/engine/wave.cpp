@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__i386__) || defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace orvo::engine {
 namespace {
 
@@ -36,21 +40,67 @@ inline int16_t nextHeight(int32_t neighbours, int32_t previous, int damping) {
     return (int16_t)clampInt(v, -kHeightMax, kHeightMax);
 }
 
-void stepRow(const int16_t* below, const int16_t* row, const int16_t* above, const int16_t* previous,
-             int16_t* out, int32_t gridW, int damping) {
+#if defined(__i386__) || defined(__x86_64__)
+inline __m128i widen(__m128i v, bool high) {
+    return _mm_srai_epi32(high ? _mm_unpackhi_epi16(v, v) : _mm_unpacklo_epi16(v, v), 16);
+}
+
+// nextHeight on four int32 lanes.
+__attribute__((target("sse2"))) inline __m128i nextHeights(__m128i n, __m128i prev, __m128i bias,
+                                                           __m128i shift) {
+    __m128i v = _mm_sub_epi32(_mm_srai_epi32(_mm_add_epi32(n, _mm_srli_epi32(n, 31)), 1), prev);
+    const __m128i sign = _mm_srai_epi32(v, 31);
+    const __m128i m = _mm_sub_epi32(_mm_xor_si128(v, sign), sign);
+    const __m128i damped = _mm_sub_epi32(m, _mm_srl_epi32(_mm_add_epi32(m, bias), shift));
+    return _mm_sub_epi32(_mm_xor_si128(damped, sign), sign);
+}
+
+// Cells 1 .. x1-1 of a row with rows on both sides, 8 at a time; returns where the scalar loop goes on.
+__attribute__((target("sse2"))) int32_t stepInteriorSse2(const int16_t* below, const int16_t* row,
+                                                         const int16_t* above, const int16_t* previous,
+                                                         int16_t* out, int32_t x1, int damping) {
+    const __m128i bias = _mm_set1_epi32((1 << damping) - 1), shift = _mm_cvtsi32_si128(damping);
+    const __m128i floor = _mm_set1_epi16(-kHeightMax);
+    int32_t x = 1;
+    for (; x + 8 <= x1; x += 8) {
+        auto load = [](const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const __m128i b = load(below + x), a = load(above + x), l = load(row + x - 1), r = load(row + x + 1);
+        const __m128i p = load(previous + x);
+        __m128i half[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i n = _mm_add_epi32(_mm_add_epi32(widen(b, h), widen(a, h)),
+                                            _mm_add_epi32(widen(l, h), widen(r, h)));
+            half[h] = nextHeights(n, widen(p, h), bias, shift);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_max_epi16(_mm_packs_epi32(half[0], half[1]), floor));
+    }
+    return x;
+}
+#endif
+
+void stepRow(Level lv, const int16_t* below, const int16_t* row, const int16_t* above,
+             const int16_t* previous, int16_t* out, int32_t gridW, int damping) {
     auto vertical = [&](int32_t x) { return (below ? below[x] : 0) + (above ? above[x] : 0); };
     if (gridW == 1) {
         out[0] = nextHeight(vertical(0), previous[0], damping);
         return;
     }
-    out[0] = nextHeight(vertical(0) + row[1], previous[0], damping);
+    const int16_t first = nextHeight(vertical(0) + row[1], previous[0], damping);
+    int32_t x = 1;
     if (below && above) {
-        for (int32_t x = 1; x + 1 < gridW; ++x)
+#if defined(__i386__) || defined(__x86_64__)
+        // Output may be previous itself: each cell reads only its own previous value, so lanes stay apart.
+        if (lv >= kSse2) x = stepInteriorSse2(below, row, above, previous, out, gridW - 1, damping);
+#endif
+        for (; x + 1 < gridW; ++x)
             out[x] = nextHeight(below[x] + above[x] + row[x - 1] + row[x + 1], previous[x], damping);
     } else {
-        for (int32_t x = 1; x + 1 < gridW; ++x)
+        for (; x + 1 < gridW; ++x)
             out[x] = nextHeight(vertical(x) + row[x - 1] + row[x + 1], previous[x], damping);
     }
+    (void)lv;
+    out[0] = first;
     out[gridW - 1] = nextHeight(vertical(gridW - 1) + row[gridW - 2], previous[gridW - 1], damping);
 }
 
@@ -87,6 +137,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun2(const int16_t* current, const int16
         return;
     }
     // Still water stays still: rows whose whole neighbourhood is zero need no arithmetic.
+    const Level lv = level();
     bool zeroBelow = true;
     bool zeroHere = allZero(current, gridW);
     for (int32_t y = 0; y < gridH; ++y) {
@@ -98,8 +149,8 @@ extern "C" void RORIVEDER_CALL RoriveDerFun2(const int16_t* current, const int16
         if (zeroBelow && zeroHere && zeroAbove && allZero(prev, gridW)) {
             if (out != prev) std::memset(out, 0, sizeof(int16_t) * gridW);
         } else {
-            stepRow(y > 0 ? row - gridW : nullptr, row, hasAbove ? row + gridW : nullptr, prev, out, gridW,
-                    damping);
+            stepRow(lv, y > 0 ? row - gridW : nullptr, row, hasAbove ? row + gridW : nullptr, prev, out,
+                    gridW, damping);
         }
         zeroBelow = zeroHere;
         zeroHere = zeroAbove;

@@ -41,6 +41,35 @@ TEST_F(Simd, BlockFillMatchesScalarForExtremeCorners) {
     }
 }
 
+// Wave steps and slope maps from arbitrary heights, including the saturation limits.
+TEST_F(Simd, WaveAndSlopesMatchScalarOnExtremeHeights) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> any(-32767, 32767), pick(0, 3);
+    const int16_t special[] = {-32767, 32767, 0, 1};
+    for (Level lv : vectorLevels())
+        for (int trial = 0; trial < 60; ++trial) {
+            const int32_t gw = 1 + trial % 37, gh = 1 + trial % 5, n = gw * gh;
+            std::vector<int16_t> cur(n), prev(n), cellB(n);
+            for (int i = 0; i < n; ++i) {
+                cur[i] = trial % 2 ? (int16_t)any(rng) : special[pick(rng)];
+                prev[i] = (int16_t)any(rng);
+                cellB[i] = (int16_t)(any(rng) & ~7) | (int16_t)pick(rng);
+            }
+            std::vector<int16_t> out[2], mapA[2], mapB[2];
+            for (int k = 0; k < 2; ++k) {
+                engine::forceLevel(k ? lv : engine::kScalar);
+                out[k] = prev;
+                RoriveDerFun2(cur.data(), out[k].data(), out[k].data(), gw, gh, 6 + trial % 2);
+                mapA[k].assign(n, 5);
+                mapB[k] = cellB;
+                RoriveDerFun3(mapA[k].data(), mapB[k].data(), cur.data(), gw, gh);
+            }
+            ASSERT_EQ(out[0], out[1]) << "trial " << trial;
+            ASSERT_EQ(mapA[0], mapA[1]) << "trial " << trial;
+            ASSERT_EQ(mapB[0], mapB[1]) << "trial " << trial;
+        }
+}
+
 // Whole frames through every path: targets and maps equal at every step.
 TEST_F(Simd, FramesMatchScalarAtEveryLevel) {
     const int32_t sizes[][2] = {{203, 79}, {560, 64}, {64, 64}, {9, 9}, {1, 1}};
