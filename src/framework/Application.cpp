@@ -23,7 +23,7 @@ Application::Application()
 
 Application::~Application() {
     // Forms first: their teardown may still use timers and the utility window.
-    while (!components().empty()) delete components().back();
+    while (!components().empty()) destroy(components().back());
     if (utility_) port().destroyWindow(utility_);
     if (current == this) current = nullptr;
 }

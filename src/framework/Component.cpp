@@ -22,9 +22,15 @@ Component::~Component() {
     // Owned components go last-created first, each telling the others it is gone.
     while (!components_.empty()) {
         Component* c = components_.back();
-        delete c; // removes itself from this list
+        destroy(c); // removes itself from this list
     }
     if (owner_) owner_->removeComponent(this);
+}
+
+void Component::destroy(Component* component) {
+    if (!component) return;
+    component->beforeDestruction();
+    delete component;
 }
 
 Component* Component::findComponent(const std::string& name) const {

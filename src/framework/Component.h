@@ -28,6 +28,11 @@ public:
 
     virtual const char* className() const { return "TComponent"; }
 
+    // Runs while the whole object still exists, before its destructors: handlers that reach into a
+    // derived class (a form's OnDestroy) go here. destroy() calls it, then deletes.
+    virtual void beforeDestruction() {}
+    static void destroy(Component* component);
+
     const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
     Component* owner() const { return owner_; }

@@ -37,13 +37,16 @@ Form::Form(Component* owner)
     Control::setVisible(false);
 }
 
-Form::~Form() {
-    if (onDestroy) {
-        try {
-            onDestroy(this);
-        } catch (...) {
-        }
+void Form::beforeDestruction() {
+    if (!onDestroy) return;
+    try {
+        onDestroy(this);
+    } catch (const std::exception& e) {
+        if (Application* app = application()) app->handleException(e);
     }
+}
+
+Form::~Form() {
     if (Application* app = application(); app && app->mainForm() == this) app->clearMainForm();
     if (handle_) {
         WindowHandle h = handle_;

@@ -28,6 +28,7 @@ public:
     void loadDescriptionText(const std::string& text);
     // Runs OnCreate; the application calls it once the constructor has finished.
     virtual void afterConstruction();
+    void beforeDestruction() override;
 
     // Fields and handlers the description refers to by name.
     template <typename T> void bindField(const std::string& name, T*& field) {
