@@ -94,7 +94,7 @@ TEST_F(ApplicationTest, FreedMainFormTakesItsWindowAndLeavesNoMainForm) {
     mainForm->onDestroy = [&](Component*) { destroyed = true; };
     mainForm->show();
     const orvo::WindowHandle handle = mainForm->handle();
-    delete mainForm;
+    orvo::Component::destroy(mainForm);
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(sim.isWindow(handle));
     EXPECT_EQ(app.mainForm(), nullptr);
