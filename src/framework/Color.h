@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace orvo {
 
@@ -35,5 +36,8 @@ constexpr Color clHighlight = 0x6A240A;
 constexpr Color clHighlightText = 0xFFFFFF;
 constexpr Color clGrayText = 0x808080;
 constexpr Color clNone = 0x1FFFFFFF;
+
+// "clWhite", "clBtnFace", ... as form descriptions write them; false for an unknown name.
+bool colorFromName(const std::string& name, Color& out);
 
 } // namespace orvo

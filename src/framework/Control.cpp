@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Exception.h"
 #include "Form.h"
 #include "WinControl.h"
 #include "platform/Port.h"
@@ -7,6 +8,15 @@
 #include <strings.h>
 
 namespace orvo {
+
+Color colorValue(const PropertyValue& v) {
+    Color c = 0;
+    if (v.kind == PropertyValue::Kind::Identifier) {
+        if (!colorFromName(v.text, c)) throw Exception("Unknown colour " + v.text);
+        return c;
+    }
+    return static_cast<Color>(v.asInt());
+}
 
 Control::Control(Component* owner)
     : Component(owner) {
@@ -22,9 +32,9 @@ Control::Control(Component* owner)
         "Visible", [this] { return visible_; }, [this](bool v) { setVisible(v); });
     registerBoolProperty(
         "Enabled", [this] { return enabled_; }, [this](bool v) { setEnabled(v); });
-    registerIntProperty(
-        "Color", [this] { return static_cast<int>(color_); },
-        [this](int v) { setColor(static_cast<Color>(v)); });
+    registerProperty(
+        "Color", [this] { return PropertyValue::ofInteger(color_); },
+        [this](const PropertyValue& v) { setColor(colorValue(v)); });
     registerBoolProperty(
         "ParentColor", [this] { return parentColor_; }, [this](bool v) { setParentColor(v); });
     registerBoolProperty(
@@ -45,11 +55,11 @@ Control::Control(Component* owner)
             f.height = v;
             setFont(f);
         });
-    registerIntProperty(
-        "Font.Color", [this] { return static_cast<int>(font_.color); },
-        [this](int v) {
+    registerProperty(
+        "Font.Color", [this] { return PropertyValue::ofInteger(font_.color); },
+        [this](const PropertyValue& v) {
             Font f = font_;
-            f.color = static_cast<Color>(v);
+            f.color = colorValue(v);
             setFont(f);
         });
     registerProperty(

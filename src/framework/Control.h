@@ -14,6 +14,9 @@ class Canvas;
 class Form;
 class WinControl;
 
+// A colour property's value: a number or a colour name.
+Color colorValue(const PropertyValue& v);
+
 enum class MouseButton { Left, Right, Middle };
 
 using ShiftState = unsigned;
