@@ -48,6 +48,8 @@ public:
     void close();
     bool active() const { return active_; }
     bool centerOnScreen = false;
+    // Set by a button that closes a dialog with a result.
+    int modalResult = 0;
 
     WinControl* activeControl() const { return activeControl_; }
     void focusControl(WinControl* control);

@@ -8,42 +8,41 @@ namespace orvo::skin {
 // Every built-in picture, by name; the Str cells of the tables index this list.
 #define SK_BUILTIN_PICTURES(X)                                                                               \
     X(MACOS_BUTTON)                                                                                          \
-    X(MACOS_CHECKBOX) X(MACOS_RADIOBUTTON) X(MACOS_TITLEBTN) X(MACOS_TITLE_LEFT) X(MACOS_TITLE_CLIENT) X(    \
-        MACOS_TITLE_RIGHT) X(MACOS_PROGRESSBAR) X(MACOS_TRACKBAR_BAR) X(MACOS_TRACKBAR_SLIDER)               \
-        X(MACOS_TRACKBAR_SLIDER_V) X(MACOS_SCROLLBAR_BUTTON) X(MACOS_SCROLLBAR_TRACK) X(MACOS_CHECKLIST) X(  \
-            MACOS_SCROLLBUTTON) X(MACOS_TAB) X(MACOS_TAB_LINE) X(MACOS_SIDECHENNEL_HANDLE)                   \
-            X(MACOS_SIDECHENNEL_BAR) X(WINXP_BUTTON) X(WINXP_CHECKBOX) X(WINXP_RADIOBUTTON) X(               \
-                WINXP_TITLEBTN) X(WINXP_TITLE_LEFT) X(WINXP_TITLE_CLIENT) X(WINXP_TITLE_RIGHT)               \
-                X(WINXP_PROGRESSBAR) X(WINXP_TRACKBAR_BAR) X(WINXP_TRACKBAR_SLIDER) X(                       \
-                    WINXP_TRACKBAR_SLIDER_V) X(WINXP_SCROLLBAR_BUTTON) X(WINXP_SCROLLBAR_TRACK)              \
-                    X(WINXP_CHECKLIST) X(WINXP_SCROLLBUTTON) X(WINXP_TAB) X(WINXP_TAB_LINE) X(               \
-                        WINXP_SIDECHENNEL_HANDLE) X(WINXP_SIDECHENNEL_BAR) X(DEEPBLUE_BUTTON)                \
-                        X(DEEPBLUE_CHECKBOX) X(DEEPBLUE_RADIOBUTTON) X(DEEPBLUE_TITLEBTN) X(                 \
-                            DEEPBLUE_TITLE_LEFT) X(DEEPBLUE_TITLE_CLIENT) X(DEEPBLUE_TITLE_RIGHT)            \
-                            X(DEEPBLUE_PROGRESSBAR) X(DEEPBLUE_TRACKBAR_BAR) X(DEEPBLUE_TRACKBAR_SLIDER) X(  \
-                                DEEPBLUE_TRACKBAR_SLIDER_V) X(DEEPBLUE_SCROLLBAR_BUTTON)                     \
-                                X(DEEPBLUE_SCROLLBAR_TRACK) X(DEEPBLUE_CHECKLIST) X(DEEPBLUE_TAB) X(         \
-                                    DEEPBLUE_TAB_LINE) X(DEEPBLUE_SIDECHENNEL_HANDLE)                        \
-                                    X(DEEPBLUE_SIDECHENNEL_BAR) X(PROTEIN_BUTTON) X(PROTEIN_CHECKBOX) X(     \
-                                        PROTEIN_RADIOBUTTON) X(PROTEIN_TITLEBTN) X(PROTEIN_TITLE_LEFT)       \
-                                        X(PROTEIN_TITLE_CLIENT) X(PROTEIN_TITLE_RIGHT) X(                    \
-                                            PROTEIN_PROGRESSBAR) X(PROTEIN_TRACKBAR_BAR)                     \
-                                            X(PROTEIN_TRACKBAR_SLIDER) X(PROTEIN_TRACKBAR_SLIDER_V) X(       \
-                                                PROTEIN_SCROLLBAR_BUTTON) X(PROTEIN_SCROLLBAR_TRACK)         \
-                                                X(PROTEIN_CHECKLIST) X(PROTEIN_TAB) X(PROTEIN_TAB_LINE) X(   \
-                                                    PROTEIN_SIDECHENNEL_HANDLE) X(PROTEIN_SIDECHENNEL_BAR)   \
-                                                    X(BLUEGLASS_BUTTON) X(BLUEGLASS_CHECKBOX) X(             \
-                                                        BLUEGLASS_RADIOBUTTON) X(BLUEGLASS_TITLEBTN)         \
-                                                        X(BLUEGLASS_TITLE_LEFT) X(BLUEGLASS_TITLE_CLIENT) X( \
-                                                            BLUEGLASS_TITLE_RIGHT) X(BLUEGLASS_PROGRESSBAR)  \
-                                                            X(BLUEGLASS_TRACKBAR_BAR) X(                     \
-                                                                BLUEGLASS_TRACKBAR_SLIDER)                   \
-                                                                X(BLUEGLASS_TRACKBAR_SLIDER_V) X(            \
-                                                                    BLUEGLASS_SCROLLBAR_BUTTON)              \
-                                                                    X(BLUEGLASS_SCROLLBAR_TRACK) X(          \
-                                                                        BLUEGLASS_CHECKLIST)                 \
-                                                                        X(BLUEGLASS_TAB) X(                  \
-                                                                            BLUEGLASS_TAB_LINE)              \
+    X(MACOS_CHECKBOX)                                                                                        \
+    X(MACOS_RADIOBUTTON) X(MACOS_TITLEBTN) X(MACOS_TITLE_LEFT) X(MACOS_TITLE_CLIENT) X(MACOS_TITLE_RIGHT) X( \
+        MACOS_PROGRESSBAR) X(MACOS_TRACKBAR_BAR) X(MACOS_TRACKBAR_SLIDER) X(MACOS_TRACKBAR_SLIDER_V)         \
+        X(MACOS_SCROLLBAR_BUTTON) X(MACOS_SCROLLBAR_TRACK) X(MACOS_CHECKLIST) X(MACOS_SCROLLBUTTON) X(       \
+            MACOS_TAB) X(MACOS_TAB_LINE) X(MACOS_SIDECHENNEL_HANDLE) X(MACOS_SIDECHENNEL_BAR)                \
+            X(WINXP_BUTTON) X(WINXP_CHECKBOX) X(WINXP_RADIOBUTTON) X(WINXP_TITLEBTN) X(WINXP_TITLE_LEFT) X(  \
+                WINXP_TITLE_CLIENT) X(WINXP_TITLE_RIGHT) X(WINXP_PROGRESSBAR) X(WINXP_TRACKBAR_BAR)          \
+                X(WINXP_TRACKBAR_SLIDER) X(WINXP_TRACKBAR_SLIDER_V) X(WINXP_SCROLLBAR_BUTTON) X(             \
+                    WINXP_SCROLLBAR_TRACK) X(WINXP_CHECKLIST) X(WINXP_SCROLLBUTTON) X(WINXP_TAB)             \
+                    X(WINXP_TAB_LINE) X(WINXP_SIDECHENNEL_HANDLE) X(WINXP_SIDECHENNEL_BAR) X(                \
+                        DEEPBLUE_BUTTON) X(DEEPBLUE_CHECKBOX) X(DEEPBLUE_RADIOBUTTON) X(DEEPBLUE_TITLEBTN)   \
+                        X(DEEPBLUE_TITLE_LEFT) X(DEEPBLUE_TITLE_CLIENT) X(DEEPBLUE_TITLE_RIGHT) X(           \
+                            DEEPBLUE_PROGRESSBAR) X(DEEPBLUE_TRACKBAR_BAR) X(DEEPBLUE_TRACKBAR_SLIDER)       \
+                            X(DEEPBLUE_TRACKBAR_SLIDER_V) X(DEEPBLUE_SCROLLBAR_BUTTON) X(                    \
+                                DEEPBLUE_SCROLLBAR_TRACK) X(DEEPBLUE_CHECKLIST) X(DEEPBLUE_TAB)              \
+                                X(DEEPBLUE_TAB_LINE) X(DEEPBLUE_SIDECHENNEL_HANDLE) X(                       \
+                                    DEEPBLUE_SIDECHENNEL_BAR) X(PROTEIN_BUTTON) X(PROTEIN_CHECKBOX)          \
+                                    X(PROTEIN_RADIOBUTTON) X(PROTEIN_TITLEBTN) X(PROTEIN_TITLE_LEFT) X(      \
+                                        PROTEIN_TITLE_CLIENT) X(PROTEIN_TITLE_RIGHT) X(PROTEIN_PROGRESSBAR)  \
+                                        X(PROTEIN_TRACKBAR_BAR) X(PROTEIN_TRACKBAR_SLIDER) X(                \
+                                            PROTEIN_TRACKBAR_SLIDER_V) X(PROTEIN_SCROLLBAR_BUTTON)           \
+                                            X(PROTEIN_SCROLLBAR_TRACK) X(PROTEIN_CHECKLIST) X(               \
+                                                PROTEIN_TAB) X(PROTEIN_TAB_LINE)                             \
+                                                X(PROTEIN_SIDECHENNEL_HANDLE) X(PROTEIN_SIDECHENNEL_BAR) X(  \
+                                                    BLUEGLASS_BUTTON) X(BLUEGLASS_CHECKBOX)                  \
+                                                    X(BLUEGLASS_RADIOBUTTON) X(BLUEGLASS_TITLEBTN) X(        \
+                                                        BLUEGLASS_TITLE_LEFT) X(BLUEGLASS_TITLE_CLIENT)      \
+                                                        X(BLUEGLASS_TITLE_RIGHT) X(BLUEGLASS_PROGRESSBAR) X( \
+                                                            BLUEGLASS_TRACKBAR_BAR)                          \
+                                                            X(BLUEGLASS_TRACKBAR_SLIDER) X(                  \
+                                                                BLUEGLASS_TRACKBAR_SLIDER_V)                 \
+                                                                X(BLUEGLASS_SCROLLBAR_BUTTON) X(             \
+                                                                    BLUEGLASS_SCROLLBAR_TRACK)               \
+                                                                    X(BLUEGLASS_CHECKLIST) X(BLUEGLASS_TAB)  \
+                                                                        X(BLUEGLASS_TAB_LINE)                \
                                                                             X(BLUEGLASS_SIDECHENNEL_HANDLE)  \
                                                                                 X(BLUEGLASS_SIDECHENNEL_BAR) \
                                                                                     X(MORE_SCROLLBUTTON)
