@@ -11,9 +11,9 @@ std::string normalise(std::string path) {
 }
 } // namespace
 
-bool RegistryKey::open(const std::string& path) {
+bool RegistryKey::open(const std::string& path, bool canCreate) {
     path_ = normalise(path);
-    open_ = port().registryKeyExists(path_);
+    open_ = canCreate || port().registryKeyExists(path_);
     return open_;
 }
 
