@@ -157,7 +157,7 @@ void registerAll() {
     }
 }
 
-// Keeps each run's time per iteration so the summary can be printed after the table.
+// Keeps each run's CPU time per iteration for the summary: on a shared machine it is the steadier measure.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
@@ -165,7 +165,7 @@ public:
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
                 ms[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                    r.GetAdjustedCPUTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 };

@@ -115,7 +115,11 @@ struct Span {
 // Source byte offsets of a span's pixels, clamped to the frame.
 void spanOffsets(Level lv, const Span& s, int32_t* offsets);
 void spanOffsetsScalar(const Span& s, int32_t* offsets);
-void copySpan(uint8_t* out, const uint8_t* base, const int32_t* offsets, int count);
+// readLimit: the highest offset from base where 4 bytes can be read.
+void copySpan(uint8_t* out, const uint8_t* base, const int32_t* offsets, int count, int32_t readLimit);
+inline int32_t readLimitOf(int32_t width, int32_t height) {
+    return strideOf(width) * height - 4;
+}
 
 } // namespace orvo::engine
 

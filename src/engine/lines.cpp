@@ -55,15 +55,20 @@ extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const u
     if (!columnLine || !source || !target || !frameFits(width, height)) return;
     const int32_t stride = strideOf(width);
     const Level lv = level();
-    // Every row takes the same columns, so offsets are worked out within row 0 and used on each row.
-    for (int32_t r = 0; r < height; ++r) {
+    // Every row takes the same columns: offsets are worked out within row 0 once per band of rows, and the
+    // band is small enough to stay in cache while its spans are copied down.
+    constexpr int32_t kBand = 16;
+    const int32_t readLimit = readLimitOf(width, height);
+    for (int32_t r0 = 0; r0 < height; r0 += kBand) {
+        const int32_t r1 = r0 + kBand < height ? r0 + kBand : height;
         for (int32_t x0 = 0; x0 < width; x0 += kCell) {
             Span span{nullptr, columnLine + x0, 0, x0, 0, width - x0 < kCell ? width - x0 : kCell, width,
                       1,       stride};
             int32_t offsets[kCell];
             spanOffsets(lv, span, offsets);
-            copySpan(target + (size_t)r * stride + (size_t)x0 * 3, source + (size_t)r * stride, offsets,
-                     span.count);
+            for (int32_t r = r0; r < r1; ++r)
+                copySpan(target + (size_t)r * stride + (size_t)x0 * 3, source + (size_t)r * stride, offsets,
+                         span.count, readLimit - r * stride);
         }
     }
 }

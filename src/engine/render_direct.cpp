@@ -15,6 +15,7 @@ void render(const int16_t* pixelMapA, const int16_t* pixelMapB, const int16_t* c
     const int32_t gridW = width / kCell + 1;
     const int32_t rows = mapRows(height / kCell + 1);
     const Level lv = level();
+    const int32_t readLimit = readLimitOf(width, height);
     const uint16_t* shifts = reinterpret_cast<const uint16_t*>(pixelMapA);
     for (int32_t r = 0; r < height; ++r) {
         const int32_t mr = r < rows ? r : rows - 1;
@@ -37,7 +38,7 @@ void render(const int16_t* pixelMapA, const int16_t* pixelMapB, const int16_t* c
             span.columns = Lines ? columnLine + x0 : nullptr;
             int32_t offsets[kCell];
             spanOffsets(lv, span, offsets);
-            copySpan(out + (size_t)x0 * 3, source, offsets, span.count);
+            copySpan(out + (size_t)x0 * 3, source, offsets, span.count, readLimit);
         }
     }
 }

@@ -61,6 +61,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uin
                                               int32_t width, int32_t height) {
     if (!wideMapB || !source || !target || !frameFits(width, height)) return;
     const size_t stride = (size_t)strideOf(width);
+    const int32_t readLimit = readLimitOf(width, height);
     for (int32_t r = 0; r < height; ++r) {
         const int32_t* offsets = wideMapB + (size_t)r * width;
         const int32_t* firsts = wideMapB + (size_t)(r / kCell * kCell) * width;
@@ -71,7 +72,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uin
             const int count = width - x0 < kCell ? width - x0 : kCell;
             int32_t absolute[kCell];
             for (int i = 0; i < count; ++i) absolute[i] = offsets[x0 + i] + (x0 + i) * 3;
-            copySpan(out + (size_t)x0 * 3, in, absolute, count);
+            copySpan(out + (size_t)x0 * 3, in, absolute, count, readLimit - r * (int32_t)stride);
         }
     }
 }

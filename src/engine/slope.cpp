@@ -9,11 +9,14 @@
 namespace orvo::engine {
 namespace {
 
-// Height difference across two cells -> quarter pixels. Below the dead band the shift would round to
-// nothing; the knee keeps weak title drops visible without strong desktop drops tearing the picture.
+// Height difference across two cells -> quarter pixels. Below the dead band a corner is at most a quarter
+// pixel, which interpolates to under half a pixel and so moves nothing: such water counts as still.
+// The knee keeps weak title drops visible without strong desktop drops tearing the picture.
+constexpr int32_t kDeadBand = 64;
+
 inline int16_t slopeToQuarter(int32_t dh) {
     const int32_t a = dh < 0 ? -dh : dh;
-    if (a < 32) return 0;
+    if (a < kDeadBand) return 0;
     int32_t q = a <= 1024 ? a / 32 : 32 + (a - 1024) / 128;
     if (q > kMaxQuarter) q = kMaxQuarter;
     return (int16_t)(dh < 0 ? -q : q);
@@ -34,7 +37,7 @@ __attribute__((target("sse2"))) inline __m128i quarters(__m128i dh) {
                          _mm_andnot_si128(_mm_cmpgt_epi32(steep, cap), steep));
     const __m128i isSteep = _mm_cmpgt_epi32(a, _mm_set1_epi32(1024));
     __m128i q = _mm_or_si128(_mm_and_si128(isSteep, steep), _mm_andnot_si128(isSteep, gentle));
-    q = _mm_andnot_si128(_mm_cmplt_epi32(a, _mm_set1_epi32(32)), q);
+    q = _mm_andnot_si128(_mm_cmplt_epi32(a, _mm_set1_epi32(kDeadBand)), q);
     return _mm_sub_epi32(_mm_xor_si128(q, sign), sign);
 }
 
@@ -102,8 +105,42 @@ bool slopeRow(Level lv, int16_t* a, int16_t* b, const int16_t* below, const int1
 
 // Still counters and refill bits of one block row from its corners. A block needs new pixel shifts when a
 // corner changed or when it was left alone last step (its shifts were not kept up then).
-void countRow(int16_t* b, const int16_t* a, const int16_t* aTop, const int16_t* bTop, int32_t gridW) {
-    for (int32_t x = 0; x < gridW; ++x) {
+#if defined(__i386__) || defined(__x86_64__)
+// Blocks 0 .. x1-1 of countRow, 8 at a time; returns where the scalar loop goes on.
+__attribute__((target("sse2"))) int32_t countInteriorSse2(int16_t* b, const int16_t* a, const int16_t* aTop,
+                                                          const int16_t* bTop, int32_t x1) {
+    auto load = [](const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    const __m128i three = _mm_set1_epi16(3), refillBit = _mm_set1_epi16(kRefill), zero = _mm_setzero_si128();
+    int32_t x = 0;
+    for (; x + 8 <= x1; x += 8) {
+        const __m128i b0 = load(b + x), b1 = load(b + x + 1), u0 = load(bTop + x), u1 = load(bTop + x + 1);
+        __m128i shifts = _mm_or_si128(_mm_or_si128(load(a + x), load(a + x + 1)),
+                                      _mm_or_si128(load(aTop + x), load(aTop + x + 1)));
+        shifts =
+            _mm_or_si128(shifts, _mm_srai_epi16(_mm_or_si128(_mm_or_si128(b0, b1), _mm_or_si128(u0, u1)), 3));
+        const __m128i still = _mm_cmpeq_epi16(shifts, zero);
+        const __m128i count = _mm_and_si128(b0, three);
+        const __m128i next =
+            _mm_and_si128(still, _mm_min_epi16(_mm_add_epi16(count, _mm_set1_epi16(1)), three));
+        const __m128i changed =
+            _mm_and_si128(_mm_or_si128(_mm_or_si128(b0, b1), _mm_or_si128(u0, u1)), refillBit);
+        const __m128i wasLeft = _mm_and_si128(_mm_cmpeq_epi16(count, three), refillBit);
+        const __m128i top = _mm_andnot_si128(_mm_set1_epi16(7), b0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(b + x),
+                         _mm_or_si128(_mm_or_si128(top, next), _mm_or_si128(changed, wasLeft)));
+    }
+    return x;
+}
+#endif
+
+void countRow(Level lv, int16_t* b, const int16_t* a, const int16_t* aTop, const int16_t* bTop,
+              int32_t gridW) {
+    int32_t x = 0;
+#if defined(__i386__) || defined(__x86_64__)
+    if (lv >= kSse2) x = countInteriorSse2(b, a, aTop, bTop, gridW - 1);
+#endif
+    (void)lv;
+    for (; x < gridW; ++x) {
         const int32_t x1 = x + 1 < gridW ? x + 1 : x;
         const int moving = (a[x] | a[x1] | aTop[x] | aTop[x1] | quarterY(b[x]) | quarterY(b[x1]) |
                             quarterY(bTop[x]) | quarterY(bTop[x1])) != 0;
@@ -155,7 +192,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun3(int16_t* cellMapA, int16_t* cellMap
         const int32_t y1 = y + 1 < gridH ? y + 1 : y;
         int16_t* b = cellMapB + (int64_t)y * gridW;
         if (track && !shifted[y] && !shifted[y1] && allEqual(b, gridW, kStill)) continue;
-        countRow(b, cellMapA + (int64_t)y * gridW, cellMapA + (int64_t)y1 * gridW,
+        countRow(lv, b, cellMapA + (int64_t)y * gridW, cellMapA + (int64_t)y1 * gridW,
                  cellMapB + (int64_t)y1 * gridW, gridW);
     }
 }

@@ -65,15 +65,26 @@ void spanOffsets(Level lv, const Span& s, int32_t* offsets) {
     spanOffsetsScalar(s, offsets);
 }
 
-void copySpan(uint8_t* out, const uint8_t* base, const int32_t* offsets, int count) {
-    // Each pixel is read as 2 + 1 bytes (never past the source) and written as 4: the spare byte lands on
-    // the next pixel of the span, which is written right after. The last pixel is written as 3.
-    for (int i = 0; i + 1 < count; ++i) {
-        const uint8_t* in = base + offsets[i];
-        uint16_t lo;
-        std::memcpy(&lo, in, 2);
-        const uint32_t v = lo | ((uint32_t)in[2] << 16);
-        std::memcpy(out + i * 3, &v, 4);
+void copySpan(uint8_t* out, const uint8_t* base, const int32_t* offsets, int count, int32_t readLimit) {
+    // Pixels are written as 4 bytes: the spare byte lands on the next pixel of the span, which is written
+    // right after; the last one is written as 3. Reads are 4 bytes where that stays inside the source.
+    int32_t highest = offsets[0];
+    for (int i = 1; i < count; ++i) highest = offsets[i] > highest ? offsets[i] : highest;
+    int i = 0;
+    if (highest <= readLimit) {
+        for (; i + 1 < count; ++i) {
+            uint32_t v;
+            std::memcpy(&v, base + offsets[i], 4);
+            std::memcpy(out + i * 3, &v, 4);
+        }
+    } else {
+        for (; i + 1 < count; ++i) {
+            const uint8_t* in = base + offsets[i];
+            uint16_t lo;
+            std::memcpy(&lo, in, 2);
+            const uint32_t v = lo | ((uint32_t)in[2] << 16);
+            std::memcpy(out + i * 3, &v, 4);
+        }
     }
     copyPixel(out + (count - 1) * 3, base + offsets[count - 1]);
 }
