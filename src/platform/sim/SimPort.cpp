@@ -39,7 +39,8 @@ void writePixel(const PixelView& v, int x, int y, uint32_t rgb) {
 SimPort::SimPort(int screenWidth, int screenHeight)
     : screenW_(screenWidth)
     , screenH_(screenHeight)
-    , wallpaper_(static_cast<size_t>(screenWidth) * screenHeight, 0x3A6EA5) {}
+    , wallpaper_(static_cast<size_t>(screenWidth) * screenHeight, 0x3A6EA5)
+    , icons_(wallpaper_.size(), kNoIcon) {}
 
 SimPort::~SimPort() = default;
 
@@ -57,6 +58,20 @@ WindowHandle SimPort::addForeignWindow(const std::string& className, const std::
     windows_[h] = w;
     zOrder_.insert(zOrder_.begin(), h);
     return h;
+}
+
+SimPort::DesktopShell SimPort::addDesktopShell() {
+    const Rect screen{0, 0, screenW_, screenH_};
+    DesktopShell shell;
+    shell.desktop = addForeignWindow("Progman", "Program Manager", screen, true, 77);
+    shell.viewHost = addForeignWindow("SHELLDLL_DefView", "", screen, true, 77);
+    shell.iconView = addForeignWindow("SysListView32", "FolderView", screen, true, 77);
+    windows_[shell.viewHost].parent = shell.desktop;
+    windows_[shell.iconView].parent = shell.viewHost;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), shell.desktop), zOrder_.end());
+    zOrder_.push_back(shell.desktop);
+    shell_ = shell;
+    return shell;
 }
 
 SimWindow* SimPort::window(WindowHandle handle) {
@@ -255,6 +270,12 @@ std::vector<uint32_t> SimPort::composeScreen() {
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
         const SimWindow& w = windows_[*it];
         if (!w.visible || w.parent) continue;
+        if (*it == shell_.desktop) {
+            if (isWindowVisible(shell_.viewHost) && isWindowVisible(shell_.iconView))
+                for (size_t i = 0; i < screen.size(); ++i)
+                    if (icons_[i] != kNoIcon) screen[i] = icons_[i];
+            continue;
+        }
         Rect r = w.bounds.intersected({0, 0, screenW_, screenH_});
         const int ww = w.bounds.width();
         const bool hasPixels = w.pixels.size() == static_cast<size_t>(ww) * w.bounds.height();

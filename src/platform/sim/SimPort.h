@@ -68,6 +68,16 @@ public:
     void setVirtualTimeLimit(uint64_t ms) { timeLimit_ = ms; }
 
     std::vector<uint32_t>& wallpaper() { return wallpaper_; }
+    // A desktop shell: "Progman"/"Program Manager" at the bottom of the z-order with the children
+    // "SHELLDLL_DefView" and "SysListView32"/"FolderView", all covering the screen. The desktop window
+    // shows the wallpaper, and the icon layer over it while all three are visible.
+    struct DesktopShell {
+        WindowHandle desktop = 0, viewHost = 0, iconView = 0;
+    };
+    DesktopShell addDesktopShell();
+    // Top-down, 0x00RRGGBB; kNoIcon lets the wallpaper through.
+    std::vector<uint32_t>& desktopIcons() { return icons_; }
+    static constexpr uint32_t kNoIcon = 0xFFFFFFFF;
     std::vector<uint32_t> composeScreen();
     void setCursor(Point p) { cursor_ = p; }
     void setKeyDown(int vk, bool down);
@@ -192,6 +202,8 @@ private:
     WindowHandle foreground_ = 0;
     WindowHandle capture_ = 0;
     std::vector<uint32_t> wallpaper_;
+    DesktopShell shell_;
+    std::vector<uint32_t> icons_;
     Point cursor_;
     std::set<int> keysDown_;
     int beeps_ = 0;

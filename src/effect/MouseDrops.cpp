@@ -1,0 +1,57 @@
+#include "MouseDrops.h"
+
+#include "RippleMessages.h"
+
+namespace orvo::effect {
+
+namespace {
+
+void drop(EffectContext& c, bool on, int32_t strength, int x, int y) {
+    if (!c.Running.load(std::memory_order_relaxed) || !on) return;
+    c.Drop.post({x - c.EffectRegion.left, c.EffectRegion.bottom - y, strength});
+}
+
+} // namespace
+
+void LeftButtonDrop(EffectContext& c, int x, int y) {
+    drop(c, c.MouseLeftOn, c.MouseLeftStrength, x, y);
+}
+
+void RightButtonDrop(EffectContext& c, int x, int y) {
+    drop(c, c.MouseRightOn, c.MouseRightStrength, x, y);
+}
+
+void MouseMoveDrop(EffectContext& c, int x, int y) {
+    drop(c, c.MouseMoveOn, c.MouseMoveStrength, x, y);
+}
+
+void FrameBlit(EffectContext& c) {
+    if (!c.RenderThread.joinable()) return;
+    Bitmap* frame = c.Frame.latest();
+    if (!frame || frame->isEmpty()) return;
+    port().paintOnWindow(c.DesktopCanvas.Window, c.EffectRegion.left, c.EffectRegion.top, frame->view());
+}
+
+bool HandleRippleMessage(EffectContext& c, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    // Screen coordinates arrive as the sign-extended integers the hook posted.
+    const int x = static_cast<int>(static_cast<intptr_t>(wParam));
+    const int y = static_cast<int>(lParam);
+    switch (message) {
+    case WM_RIPPLE_LBUTTON:
+        LeftButtonDrop(c, x, y);
+        return true;
+    case WM_RIPPLE_RBUTTON:
+        RightButtonDrop(c, x, y);
+        return true;
+    case WM_RIPPLE_MOUSEMOVE:
+        MouseMoveDrop(c, x, y);
+        return true;
+    case WM_RIPPLE_FRAME:
+        FrameBlit(c);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace orvo::effect

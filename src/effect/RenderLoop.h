@@ -1,0 +1,13 @@
+#pragma once
+
+#include "EffectContext.h"
+
+namespace orvo::effect {
+
+// The render thread's body: wave step, frame message, render step, and so on while Running is set.
+void RenderLoop(EffectContext& c);
+
+// Tells the main thread a frame is ready.
+void PostFrame(EffectContext& c);
+
+} // namespace orvo::effect

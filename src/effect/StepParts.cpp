@@ -1,0 +1,49 @@
+#include "StepParts.h"
+
+#include "RenderLoop.h"
+#include "engine/roriveder.h"
+
+namespace orvo::effect::steps {
+
+namespace {
+constexpr int32_t kDesktopDamping = 6;
+constexpr int kPhaseCycle = 720;
+} // namespace
+
+void advanceWave(EffectContext& c) {
+    Drop drop;
+    if (c.Drop.take(drop))
+        RoriveDerFun1(c.WaveCurrent.data(), drop.DropX / c.CellSize, drop.DropY / c.CellSize,
+                      drop.DropStrength, c.GridWidth, c.GridHeight);
+    RoriveDerFun2(c.WaveCurrent.data(), c.WavePrevious.data(), c.WavePrevious.data(), c.GridWidth,
+                  c.GridHeight, kDesktopDamping);
+    RoriveDerFun3(c.CellMapA.data(), c.CellMapB.data(), c.WavePrevious.data(), c.GridWidth, c.GridHeight);
+}
+
+void advanceAutoWave(EffectContext& c) {
+    c.AutoPhase += c.AutoSpeed;
+    if (c.AutoPhase > kPhaseCycle) c.AutoPhase %= kPhaseCycle;
+    RoriveDerFun9(c.AutoLineA, c.AutoLineB, c.AutoLineLength, c.AutoPhase, c.AutoFrequency, c.AutoAmplitude,
+                  c.AutoPerspective);
+}
+
+void exchangeWaves(EffectContext& c) {
+    c.WaveCurrent.swap(c.WavePrevious);
+}
+
+const uint8_t* source(EffectContext& c) {
+    c.SourcePixels = c.Snapshot.take(c.SourcePixels);
+    return c.SourcePixels;
+}
+
+void finishFrame(EffectContext& c) {
+    c.TargetPixels = c.Frame.publish();
+    PostFrame(c);
+    pause(c);
+}
+
+void pause(EffectContext& c) {
+    port().sleep(static_cast<unsigned>(c.StepDelay > 0 ? c.StepDelay : 0));
+}
+
+} // namespace orvo::effect::steps

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "EffectContext.h"
+
+// Pieces the step routines share.
+namespace orvo::effect::steps {
+
+// Adds the pending drop, advances the wave and fills the cell maps.
+void advanceWave(EffectContext& c);
+// Advances the automatic wave's phase and fills its two lines.
+void advanceAutoWave(EffectContext& c);
+void exchangeWaves(EffectContext& c);
+// The snapshot to read for this step (a recapture is picked up here).
+const uint8_t* source(EffectContext& c);
+// The frame is written: hand it to the main thread, tell it, and sleep.
+void finishFrame(EffectContext& c);
+void pause(EffectContext& c);
+
+} // namespace orvo::effect::steps
