@@ -6,6 +6,7 @@
 namespace orvo::skin {
 
 // Every built-in picture, by name; the Str cells of the tables index this list.
+// clang-format off
 #define SK_BUILTIN_PICTURES(X)                                                                               \
     X(MACOS_BUTTON)                                                                                          \
     X(MACOS_CHECKBOX)                                                                                        \
@@ -46,6 +47,7 @@ namespace orvo::skin {
                                                                             X(BLUEGLASS_SIDECHENNEL_HANDLE)  \
                                                                                 X(BLUEGLASS_SIDECHENNEL_BAR) \
                                                                                     X(MORE_SCROLLBUTTON)
+// clang-format on
 
 namespace {
 enum Picture : int32_t {
