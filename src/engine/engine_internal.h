@@ -3,8 +3,9 @@
  * Buffer layouts (all rows bottom-up, like the surfaces):
  *   cell map A  per grid point: horizontal displacement in quarter pixels.
  *   cell map B  per grid point: vertical displacement in quarter pixels * 8, plus for the block whose
- *               bottom-left corner is that point a refill bit (4: its pixel shifts are stale) and a
- *               still counter (0..3). Between Fun3's passes the bit says the point's shift changed.
+ *               bottom-left corner is that point a refill bit (4: its pixel shifts are stale, or it
+ *               was just left alone) and a still counter (0..3, kStill = left alone). Between Fun3's
+ *               passes the bit says the point's shift changed. Exactly kStill: long left alone.
  *   pixel map A per pixel: packed shift (low byte dx, high byte dy, whole pixels).
  *   pixel map B first gridW * blockRows entries: 1 = render the block, 0 = leave it alone.
  *   wide map A  per pixel: packed shift; a block left alone holds kSkipShift in its first entry.

@@ -103,7 +103,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* 
         const int16_t *cellMapA, *cellMapB;
         int32_t gridW, gridH, width;
         Level lv;
-        bool rowChanged(int32_t) const { return true; }
+        bool rowChanged(int32_t by) const { return !allEqual(cellMapB + (int64_t)by * gridW, gridW, kStill); }
         void operator()(int32_t bx, int32_t by, int32_t x0, int32_t r0, int nc, int nr, bool render,
                         bool refill) const {
             if (nc <= 0 || (render && !refill)) return;

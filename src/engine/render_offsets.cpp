@@ -7,6 +7,13 @@
 namespace orvo::engine {
 namespace {
 
+// Whether every block starting in this row holds the left-alone mark (kSkipShift == kSkipOffset).
+bool allLeft(const int32_t* row, int32_t width) {
+    for (int32_t x0 = 0; x0 < width; x0 += kCell)
+        if (row[x0] != kSkipShift) return false;
+    return true;
+}
+
 template <bool Lines>
 void buildOffsets(int32_t* wideMapB, const int32_t* wideMapA, const int16_t* columnLine,
                   const int16_t* rowLine, int32_t width, int32_t height) {
@@ -15,6 +22,17 @@ void buildOffsets(int32_t* wideMapB, const int32_t* wideMapA, const int16_t* col
     const Level lv = level();
     for (int32_t r = 0; r < height; ++r) {
         const int32_t mr = r < rows ? r : rows - 1;
+        if (!Lines && (r % kCell == 0 || r == rows) &&
+            allLeft(wideMapA + (size_t)(mr / kCell * kCell) * width, width)) {
+            // Only the marks: every block of this block row (or, above the maps, of the rest) is left alone.
+            const int32_t last = r < rows ? r + kCell - 1 - r % kCell : height - 1;
+            for (int32_t b = r; b <= last && b < height; ++b)
+                if (b % kCell == 0)
+                    for (int32_t x0 = 0; x0 < width; x0 += kCell)
+                        wideMapB[(size_t)b * width + x0] = kSkipOffset;
+            r = last;
+            continue;
+        }
         const int32_t* shiftRow = wideMapA + (size_t)mr * width;
         const int32_t* firsts = wideMapA + (size_t)(mr / kCell * kCell) * width;
         int32_t* out = wideMapB + (size_t)r * width;
@@ -63,6 +81,10 @@ extern "C" void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uin
     const size_t stride = (size_t)strideOf(width);
     const int32_t readLimit = readLimitOf(width, height);
     for (int32_t r = 0; r < height; ++r) {
+        if (r % kCell == 0 && allLeft(wideMapB + (size_t)r * width, width)) {
+            r += kCell - 1;
+            continue;
+        }
         const int32_t* offsets = wideMapB + (size_t)r * width;
         const int32_t* firsts = wideMapB + (size_t)(r / kCell * kCell) * width;
         const uint8_t* in = source + (size_t)r * stride;

@@ -124,10 +124,14 @@ __attribute__((target("sse2"))) int32_t countInteriorSse2(int16_t* b, const int1
             _mm_and_si128(still, _mm_min_epi16(_mm_add_epi16(count, _mm_set1_epi16(1)), three));
         const __m128i changed =
             _mm_and_si128(_mm_or_si128(_mm_or_si128(b0, b1), _mm_or_si128(u0, u1)), refillBit);
-        const __m128i wasLeft = _mm_and_si128(_mm_cmpeq_epi16(count, three), refillBit);
+        const __m128i wasLeft = _mm_cmpeq_epi16(count, three);
+        const __m128i staysLeft = _mm_cmpeq_epi16(next, three);
+        const __m128i rendering = _mm_and_si128(_mm_or_si128(changed, _mm_and_si128(wasLeft, refillBit)),
+                                                _mm_andnot_si128(staysLeft, refillBit));
+        const __m128i leaving = _mm_and_si128(staysLeft, _mm_andnot_si128(wasLeft, refillBit));
         const __m128i top = _mm_andnot_si128(_mm_set1_epi16(7), b0);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(b + x),
-                         _mm_or_si128(_mm_or_si128(top, next), _mm_or_si128(changed, wasLeft)));
+                         _mm_or_si128(_mm_or_si128(top, next), _mm_or_si128(rendering, leaving)));
     }
     return x;
 }
@@ -147,7 +151,10 @@ void countRow(Level lv, int16_t* b, const int16_t* a, const int16_t* aTop, const
         const bool changed = (b[x] | b[x1] | bTop[x] | bTop[x1]) & kRefill;
         const int count = stillCount(b[x]);
         const int next = moving ? 0 : (count < kStill ? count + 1 : kStill);
-        b[x] = packCellB(quarterY(b[x]), changed || count == kStill, next);
+        // While rendering the bit asks for new shifts; on the step a block is left alone it asks for the
+        // mark that tells the render so. A block left alone for longer reads exactly kStill.
+        const bool refill = next < kStill ? changed || count == kStill : count < kStill;
+        b[x] = packCellB(quarterY(b[x]), refill, next);
     }
 }
 
