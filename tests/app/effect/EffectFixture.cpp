@@ -1,0 +1,79 @@
+#include "EffectFixture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace orvo::effect::test {
+
+TestHost::TestHost(sim::SimPort& sim)
+    : screen(std::make_unique<Image>(nullptr))
+    , title(std::make_unique<Image>(nullptr)) {
+    screen->setBounds(0, 0, 192, 144);
+    title->setBounds(11, 32, 560, 64);
+    WindowSpec spec;
+    spec.className = "TMainForm";
+    spec.title = "Orvo Duzada";
+    spec.bounds = {300, 200, 900, 600};
+    window = sim.createWindow(spec, this);
+    sim.showWindow(window, ShowMode::Show);
+}
+
+void TestHost::setMainWindowVisible(bool visible) {
+    visibilityCalls.push_back(visible);
+    port().showWindow(window, visible ? ShowMode::ShowNoActivate : ShowMode::Hide);
+}
+
+ScreenPageState TestHost::updateRegionGeometry() {
+    ++geometryUpdates;
+    return page;
+}
+
+intptr_t TestHost::handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (message == WM_RIPPLE_FRAME && effect && effect->RenderThread.joinable()) ++framesPainted;
+    if (effect) HandleRippleMessage(*effect, message, wParam, lParam);
+    return 0;
+}
+
+EffectTest::EffectTest()
+    : host((setPort(&sim), sim))
+    , effect(&host) {
+    host.effect = &effect;
+    shell = sim.addDesktopShell();
+    std::vector<uint32_t>& wallpaper = sim.wallpaper();
+    for (int y = 0; y < sim.screenHeight(); ++y)
+        for (int x = 0; x < sim.screenWidth(); ++x)
+            wallpaper[static_cast<size_t>(y) * sim.screenWidth() + x] = wallpaperAt(x, y);
+    others.push_back(sim.addForeignWindow("Notepad", "Untitled", {50, 50, 400, 300}));
+    others.push_back(sim.addForeignWindow("CabinetWClass", "Files", {500, 300, 1000, 700}));
+    setPort(&sim);
+}
+
+EffectTest::~EffectTest() {
+    StopEffect(effect, true);
+    ReleaseEffect(effect);
+    setPort(nullptr);
+}
+
+EffectSettings EffectTest::settingsFor(Rect region) {
+    EffectSettings s;
+    s.RegionRect = region;
+    s.MirrorSourceRect = {region.left, region.top - region.height(), region.right, region.top};
+    return s;
+}
+
+void EffectTest::pump() {
+    Message m;
+    while (sim.peekMessage(m)) sim.dispatchMessage(m);
+}
+
+bool EffectTest::pumpUntil(const std::function<bool()>& condition) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < limit) {
+        pump();
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+} // namespace orvo::effect::test

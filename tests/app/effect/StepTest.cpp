@@ -1,0 +1,119 @@
+#include "EffectFixture.h"
+#include "effect/StepRoutines.h"
+
+#include <algorithm>
+
+namespace orvo::effect::test {
+
+namespace {
+
+const Rect kRegion{100, 120, 356, 312}; // grid 33 x 25
+
+// Steps called directly on this thread, as the render thread would, with the handlers acting as if it
+// ran.
+class StepTest : public EffectTest {
+protected:
+    void applyWith(bool mouse, bool automatic) {
+        EffectSettings s = settingsFor(kRegion);
+        s.MouseLeft = s.MouseMove = mouse;
+        s.MouseLeftPosition = 100;
+        s.MouseMovePosition = 10;
+        s.AutoRipple = automatic;
+        s.SpeedPosition = 100;
+        ApplyEffectSettings(effect, s);
+        effect.StepDelay = 0;
+        effect.Running = true; // lets the drop handlers act
+    }
+    ~StepTest() override { effect.Running = false; }
+
+    int16_t cell(int x, int y) { return effect.WaveCurrent.data()[y * effect.GridWidth + x]; }
+    bool waveAtRest() {
+        const int16_t* w = effect.WaveCurrent.data();
+        return std::all_of(w, w + effect.WaveCurrent.size(), [](int16_t v) { return v == 0; });
+    }
+};
+
+} // namespace
+
+TEST_F(StepTest, PhaseWrapsPast720ButKeeps720) {
+    applyWith(false, true);
+    struct Case {
+        int phase, speed, expected;
+    };
+    for (const Case k : {Case{700, 100, 80}, Case{700, 20, 720}, Case{0, 0, 0}, Case{720, 1, 1}}) {
+        effect.AutoPhase = k.phase;
+        effect.AutoSpeed = k.speed;
+        AutoWaveStep(effect);
+        EXPECT_EQ(effect.AutoPhase, k.expected) << k.phase << " + " << k.speed;
+    }
+}
+
+TEST_F(StepTest, ClicksLeftOfTheRegionDropIntoCellZeroOrMinusOne) {
+    applyWith(true, false);
+    struct Case {
+        int left;
+        int dropX;
+        bool reachesGrid;
+    };
+    for (const Case k : {Case{5, -5, true}, Case{9, -9, false}}) {
+        ClearEffectBuffers(effect);
+        HandleRippleMessage(effect, WM_RIPPLE_LBUTTON, static_cast<uintptr_t>(kRegion.left - k.left), 200);
+        Drop drop;
+        ASSERT_TRUE(effect.Drop.peek(drop));
+        EXPECT_EQ(drop.DropX, k.dropX);
+        EXPECT_EQ(drop.DropY, kRegion.bottom - 200);
+        EXPECT_EQ(drop.DropStrength, 2000);
+        MouseWaveStep(effect);
+        EXPECT_FALSE(effect.Drop.DropPending());
+        EXPECT_EQ(!waveAtRest(), k.reachesGrid) << k.left;
+    }
+}
+
+TEST_F(StepTest, OnlyTheLaterOfTwoDropsReachesTheWave) {
+    applyWith(true, false);
+    const int early = 5 * 8 + 4, late = 25 * 8 + 4; // cells 5 and 25, row 12
+    const int y = kRegion.bottom - 12 * 8 - 4;
+    HandleRippleMessage(effect, WM_RIPPLE_LBUTTON, kRegion.left + early, y);
+    HandleRippleMessage(effect, WM_RIPPLE_MOUSEMOVE, kRegion.left + late, y);
+    MouseWaveStep(effect);
+    EXPECT_EQ(cell(5, 12), 0);
+    EXPECT_NE(cell(25, 12), 0);
+}
+
+TEST_F(StepTest, DropsWaitForARunningEffectAndTheirOwnSwitch) {
+    applyWith(true, false);
+    HandleRippleMessage(effect, WM_RIPPLE_RBUTTON, 200, 200); // right button is off
+    EXPECT_FALSE(effect.Drop.DropPending());
+    effect.Running = false;
+    HandleRippleMessage(effect, WM_RIPPLE_LBUTTON, 200, 200);
+    EXPECT_FALSE(effect.Drop.DropPending());
+}
+
+TEST_F(StepTest, ADropTravelsWholeEvenFarOffTheRegion) {
+    PendingDrop slot;
+    for (const Drop d : {Drop{-5, 7, 2000}, Drop{-8388607, 8388607, 0}, Drop{123456, -654321, 1980}}) {
+        slot.post(d);
+        Drop got;
+        ASSERT_TRUE(slot.take(got));
+        EXPECT_EQ(got.DropX, d.DropX);
+        EXPECT_EQ(got.DropY, d.DropY);
+        EXPECT_EQ(got.DropStrength, d.DropStrength);
+        EXPECT_FALSE(slot.take(got));
+    }
+}
+
+TEST_F(StepTest, RenderStepsHandTheFrameOverWhole) {
+    for (bool automatic : {false, true}) {
+        applyWith(!automatic, automatic);
+        if (!automatic) EXPECT_EQ(effect.Frame.latest(), nullptr); // nothing rendered since preparing
+        effect.WaveStep(effect);
+        effect.RenderStep(effect);
+        Bitmap* frame = effect.Frame.latest();
+        ASSERT_NE(frame, nullptr);
+        // At rest the ripple is the snapshot itself.
+        EXPECT_EQ(frame->pixel(7, 9), effect.Snapshot.current().pixel(7, 9));
+        EXPECT_NE(effect.TargetPixels, frame->bits());
+    }
+}
+
+} // namespace orvo::effect::test

@@ -1,0 +1,99 @@
+#include "EffectFixture.h"
+#include "framework/Timer.h"
+
+namespace orvo::effect::test {
+
+namespace {
+
+class TitlePreviewTest : public EffectTest {
+protected:
+    TitlePreviewTest()
+        : timer(nullptr)
+        , skin(600, 120, 24) {
+        for (int y = 0; y < skin.height(); ++y)
+            for (int x = 0; x < skin.width(); ++x) skin.setPixel(x, y, rgb(x & 0xFF, y * 2, (x * y) & 0xFF));
+    }
+
+    void prepare(int optimization) {
+        effect.Optimization = optimization;
+        ASSERT_TRUE(PrepareEffectBuffers(effect, 0, 0, 64, 64));
+    }
+    int16_t cell(int x, int y) { return effect.TitleWavePrevious.data()[y * effect.TitleGridWidth + x]; }
+    bool pictureIsTheSkin() {
+        const Bitmap& shown = host.titleImage().picture();
+        for (int y = 0; y < shown.height(); y += 3)
+            for (int x = 0; x < shown.width(); x += 3)
+                if (shown.pixel(x, y) != skin.pixel(11 + x, 32 + y)) return false;
+        return true;
+    }
+
+    Timer timer;
+    Bitmap skin;
+};
+
+} // namespace
+
+TEST_F(TitlePreviewTest, SetUpTakesTheBannerFromTheSkinAndStartsTheTimer) {
+    prepare(2);
+    SetupTitlePreview(effect, skin, timer);
+    EXPECT_EQ(effect.TitleWidth, 560);
+    EXPECT_EQ(effect.TitleHeight, 64);
+    EXPECT_EQ(effect.TitleGridWidth, 71);
+    EXPECT_EQ(effect.TitleGridHeight, 9);
+    EXPECT_EQ(effect.TitleBitmap.pixel(0, 0), skin.pixel(11, 32));
+    EXPECT_EQ(effect.TitleBitmap.pixel(559, 63), skin.pixel(570, 95));
+    EXPECT_EQ(effect.TitleSource.size(), size_t(560) * 64 * 3);
+    EXPECT_TRUE(timer.enabled());
+    EXPECT_EQ(timer.interval(), 40u);
+}
+
+TEST_F(TitlePreviewTest, PressesAndMovesDropIntoTheRowsFromTheBottom) {
+    prepare(1);
+    SetupTitlePreview(effect, skin, timer);
+    Image_TitleMouseDown(effect, MouseButton::Right, 0, 0, 0);
+    EXPECT_GT(cell(0, 8), 0);
+    EXPECT_EQ(cell(0, 0), 0);
+    Image_TitleMouseDown(effect, MouseButton::Left, 0, 300, 63);
+    EXPECT_GT(cell(37, 0), 0);
+
+    const int press = cell(0, 8);
+    struct Case {
+        ShiftState shift;
+        int strength;
+    };
+    for (const Case k : {Case{0, 8}, Case{ssLeft, 20}}) {
+        const int before = cell(60, 4);
+        Image_TitleMouseMove(effect, k.shift, 60 * 8, 64 - 4 * 8);
+        EXPECT_EQ((cell(60, 4) - before) * 60 / k.strength, press) << k.strength;
+    }
+}
+
+TEST_F(TitlePreviewTest, APixelModeChangeMakesTheBannersBuffersAgain) {
+    prepare(1);
+    SetupTitlePreview(effect, skin, timer);
+    EXPECT_FALSE(effect.TitlePixelMapA.empty());
+    EXPECT_TRUE(effect.TitleWideMapA.empty());
+    Image_TitleMouseDown(effect, MouseButton::Left, 0, 280, 32);
+    Timer_RippleTimer(effect);
+    EXPECT_FALSE(pictureIsTheSkin());
+
+    prepare(2); // another preparation, another mode
+    Timer_RippleTimer(effect);
+    EXPECT_EQ(effect.TitlePixelMode, 2);
+    EXPECT_TRUE(effect.TitlePixelMapA.empty());
+    EXPECT_EQ(effect.TitleWideMapA.size(), size_t(560) * 64);
+    EXPECT_EQ(effect.TitleWideMapB.size(), size_t(560) * 64);
+    for (int i = 0; i < 5; ++i) Timer_RippleTimer(effect);
+    EXPECT_FALSE(pictureIsTheSkin());
+}
+
+TEST_F(TitlePreviewTest, WithoutAPixelModeTheBannerOnlyAdvancesItsWave) {
+    SetupTitlePreview(effect, skin, timer); // nothing prepared: mode 0
+    EXPECT_TRUE(effect.TitlePixelMapA.empty());
+    EXPECT_TRUE(effect.TitleWideMapA.empty());
+    Image_TitleMouseDown(effect, MouseButton::Left, 0, 280, 32);
+    for (int i = 0; i < 3; ++i) Timer_RippleTimer(effect);
+    EXPECT_TRUE(pictureIsTheSkin());
+}
+
+} // namespace orvo::effect::test
