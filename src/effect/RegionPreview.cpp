@@ -10,8 +10,8 @@ namespace orvo::effect {
 
 namespace {
 
-constexpr Color clLime = rgb(0, 255, 0);
-constexpr Color clPreviewBlue = rgb(0, 0, 255);
+constexpr Color kBandPen = rgb(0, 255, 0);
+constexpr Color kRegionPen = rgb(0, 0, 255);
 
 // The band of `source` scaled into `dest` upside down, read from a copy so the two may overlap. Rows
 // outside the picture repeat its nearest edge row.
@@ -54,9 +54,9 @@ void DrawRegionPreview(EffectContext& c) {
     if (!screen.isEmpty()) picture.canvas().draw(0, c.PreviewOffsetY, screen);
     if (page.MirrorChecked) {
         drawFlipped(picture, page.PreviewSourceRect, page.PreviewRegionRect);
-        dashedFrame(picture, page.PreviewSourceRect, clLime);
+        dashedFrame(picture, page.PreviewSourceRect, kBandPen);
     }
-    picture.canvas().frameRect(page.PreviewRegionRect, clPreviewBlue);
+    picture.canvas().frameRect(page.PreviewRegionRect, kRegionPen);
     image.setPicture(picture);
 }
 

@@ -32,8 +32,8 @@ TEST_F(ApplyTest, StepPairAndDelayFollowTheEffectsSwitchedOn) {
         {false, false, 100, nullptr, nullptr, 103},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "mouse " << k.mouse << " auto " << k.automatic << " refresh "
-                                        << k.refresh);
+        SCOPED_TRACE(testing::Message()
+                     << "mouse " << k.mouse << " auto " << k.automatic << " refresh " << k.refresh);
         EffectSettings s = settingsFor(kRegion);
         s.MouseMove = k.mouse;
         s.AutoRipple = k.automatic;
@@ -92,7 +92,8 @@ TEST_F(ApplyTest, EachDirectionFillsItsOwnLine) {
         bool columns;
         bool lineA;
     };
-    const Case cases[] = {{0, false, true}, {1, false, false}, {2, true, false}, {3, true, true}, {-1, false, false}};
+    const Case cases[] = {
+        {0, false, true}, {1, false, false}, {2, true, false}, {3, true, true}, {-1, false, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.direction);
         for (bool mouse : {false, true}) {
@@ -108,7 +109,9 @@ TEST_F(ApplyTest, EachDirectionFillsItsOwnLine) {
             EXPECT_EQ(effect.AutoLineLength, k.columns ? effect.FrameWidth : effect.FrameHeight);
             EXPECT_EQ(effect.MixedColumnLine, column);
             EXPECT_EQ(effect.MixedRowLine, row);
-            if (!mouse) EXPECT_EQ(effect.AutoRenderLine, k.columns ? column : row);
+            if (!mouse) {
+                EXPECT_EQ(effect.AutoRenderLine, k.columns ? column : row);
+            }
         }
     }
 }

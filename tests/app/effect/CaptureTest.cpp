@@ -10,7 +10,9 @@ constexpr uint32_t kIcon = 0x00FF7F;
 
 class CaptureTest : public EffectTest {
 protected:
-    void placeIconAt(int x, int y) { sim.desktopIcons()[static_cast<size_t>(y) * sim.screenWidth() + x] = kIcon; }
+    void placeIconAt(int x, int y) {
+        sim.desktopIcons()[static_cast<size_t>(y) * sim.screenWidth() + x] = kIcon;
+    }
 
     // Prepares and captures a region the way the settings apply does.
     void capture(const EffectSettings& s) {
@@ -103,11 +105,12 @@ TEST_F(CaptureTest, WindowsHiddenAreShownAgainWhenTheCaptureFailsMidway) {
 
 TEST_F(CaptureTest, WindowsHiddenAreShownAgainWhenOneVanished) {
     HideTopLevelWindows(effect);
-    ASSERT_EQ(effect.HiddenWindows.size(), 3u); // two programs and the desktop
+    ASSERT_EQ(effect.HiddenWindows.size(), 4u); // two programs, the desktop and the main window
     sim.destroyWindow(others[0]);
     ShowHiddenWindows(effect);
     EXPECT_TRUE(sim.isWindowVisible(others[1]));
     EXPECT_TRUE(sim.isWindowVisible(shell.desktop));
+    EXPECT_TRUE(sim.isWindowVisible(host.window));
     EXPECT_TRUE(effect.HiddenWindows.empty());
 }
 

@@ -13,8 +13,8 @@ namespace orvo::effect::test {
 
 // A colour for every screen pixel, so a copied pixel tells where it came from (0x00RRGGBB).
 inline uint32_t wallpaperAt(int x, int y) {
-    return (static_cast<uint32_t>(y & 0xFF) << 16) | (static_cast<uint32_t>(((y >> 8) << 4) | (x >> 8)) << 8) |
-           static_cast<uint32_t>(x & 0xFF);
+    return (static_cast<uint32_t>(y & 0xFF) << 16) |
+           (static_cast<uint32_t>(((y >> 8) << 4) | (x >> 8)) << 8) | static_cast<uint32_t>(x & 0xFF);
 }
 
 // The same colour as a bitmap holds it.

@@ -105,7 +105,9 @@ TEST_F(StepTest, ADropTravelsWholeEvenFarOffTheRegion) {
 TEST_F(StepTest, RenderStepsHandTheFrameOverWhole) {
     for (bool automatic : {false, true}) {
         applyWith(!automatic, automatic);
-        if (!automatic) EXPECT_EQ(effect.Frame.latest(), nullptr); // nothing rendered since preparing
+        if (!automatic) {
+            EXPECT_EQ(effect.Frame.latest(), nullptr); // nothing rendered since preparing
+        }
         effect.WaveStep(effect);
         effect.RenderStep(effect);
         Bitmap* frame = effect.Frame.latest();

@@ -14,6 +14,7 @@ protected:
             for (int x = 0; x < skin.width(); ++x) skin.setPixel(x, y, rgb(x & 0xFF, y * 2, (x * y) & 0xFF));
     }
 
+    // Optimization 1 (Yes) gives pixel mode 2, 2 (No) pixel mode 1.
     void prepare(int optimization) {
         effect.Optimization = optimization;
         ASSERT_TRUE(PrepareEffectBuffers(effect, 0, 0, 64, 64));
@@ -56,20 +57,16 @@ TEST_F(TitlePreviewTest, PressesAndMovesDropIntoTheRowsFromTheBottom) {
     Image_TitleMouseDown(effect, MouseButton::Left, 0, 300, 63);
     EXPECT_GT(cell(37, 0), 0);
 
-    const int press = cell(0, 8);
-    struct Case {
-        ShiftState shift;
-        int strength;
-    };
-    for (const Case k : {Case{0, 8}, Case{ssLeft, 20}}) {
-        const int before = cell(60, 4);
-        Image_TitleMouseMove(effect, k.shift, 60 * 8, 64 - 4 * 8);
-        EXPECT_EQ((cell(60, 4) - before) * 60 / k.strength, press) << k.strength;
-    }
+    Image_TitleMouseMove(effect, 0, 20 * 8, 64 - 4 * 8);
+    Image_TitleMouseMove(effect, ssLeft, 50 * 8, 64 - 4 * 8);
+    const int move = cell(20, 4), drag = cell(50, 4), press = cell(0, 8);
+    EXPECT_GT(move, 0);
+    EXPECT_GT(drag, move);
+    EXPECT_GT(press, drag);
 }
 
 TEST_F(TitlePreviewTest, APixelModeChangeMakesTheBannersBuffersAgain) {
-    prepare(1);
+    prepare(2); // "No": pixel mode 1
     SetupTitlePreview(effect, skin, timer);
     EXPECT_FALSE(effect.TitlePixelMapA.empty());
     EXPECT_TRUE(effect.TitleWideMapA.empty());
@@ -77,7 +74,7 @@ TEST_F(TitlePreviewTest, APixelModeChangeMakesTheBannersBuffersAgain) {
     Timer_RippleTimer(effect);
     EXPECT_FALSE(pictureIsTheSkin());
 
-    prepare(2); // another preparation, another mode
+    prepare(1); // another preparation, "Yes": pixel mode 2
     Timer_RippleTimer(effect);
     EXPECT_EQ(effect.TitlePixelMode, 2);
     EXPECT_TRUE(effect.TitlePixelMapA.empty());

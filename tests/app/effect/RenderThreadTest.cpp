@@ -1,0 +1,125 @@
+#include "EffectFixture.h"
+#include "hook/sim/HookSim.h"
+
+#include <algorithm>
+
+namespace orvo::effect::test {
+
+namespace {
+
+const Rect kRegion{200, 200, 456, 392};
+
+class RenderThreadTest : public EffectTest {
+protected:
+    RenderThreadTest() { original = sim.wallpaper(); }
+
+    void startWith(bool mouse, bool automatic) {
+        EffectSettings s = settingsFor(kRegion);
+        s.MouseLeft = mouse;
+        s.MouseLeftPosition = 100;
+        s.AutoRipple = automatic;
+        s.AmplitudePosition = 60;
+        s.SpeedPosition = 10;
+        s.FrequencyPosition = 20;
+        s.Direction = 0;
+        s.RefreshPosition = 1;
+        ApplyEffectSettings(effect, s);
+        StartEffect(effect);
+    }
+
+    bool regionChanged() {
+        for (int y = kRegion.top; y < kRegion.bottom; ++y)
+            for (int x = kRegion.left; x < kRegion.right; ++x) {
+                const size_t i = static_cast<size_t>(y) * sim.screenWidth() + x;
+                if (sim.wallpaper()[i] != original[i]) return true;
+            }
+        return false;
+    }
+    bool outsideUnchanged() {
+        for (int y = 0; y < sim.screenHeight(); ++y)
+            for (int x = 0; x < sim.screenWidth(); ++x) {
+                if (kRegion.contains({x, y})) continue;
+                const size_t i = static_cast<size_t>(y) * sim.screenWidth() + x;
+                if (sim.wallpaper()[i] != original[i]) return false;
+            }
+        return true;
+    }
+    bool wavesAtRest() {
+        const int16_t* w = effect.WaveCurrent.data();
+        return std::all_of(w, w + effect.WaveCurrent.size(), [](int16_t v) { return v == 0; });
+    }
+
+    std::vector<uint32_t> original;
+};
+
+} // namespace
+
+TEST_F(RenderThreadTest, AClickRipplesTheRegionOnTheDesktopAndNothingElse) {
+    startWith(true, false);
+    ASSERT_TRUE(effect.RenderThread.joinable());
+    ASSERT_TRUE(hooksim::installed());
+    EXPECT_EQ(hooksim::target(), host.window);
+
+    hooksim::injectLeft(328, 296);
+    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= 20 && regionChanged(); }));
+    EXPECT_TRUE(outsideUnchanged());
+
+    // A new wallpaper while running: the snapshot is handed over between steps.
+    std::fill(original.begin(), original.end(), 0x204060);
+    sim.wallpaper() = original;
+    sim.registryWrite(kDesktopKey, "Wallpaper", "C:\\Windows\\new.bmp");
+    OpenDesktopKey(effect);
+    sim.registryWrite(kDesktopKey, "Wallpaper", "C:\\Windows\\newer.bmp");
+    WallpaperCheck(effect, false, false, {});
+    hooksim::injectLeft(300, 250);
+    const int frames = host.framesPainted;
+    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= frames + 20; }));
+    EXPECT_TRUE(outsideUnchanged());
+
+    StopEffect(effect, true);
+    EXPECT_FALSE(effect.RenderThread.joinable());
+    EXPECT_FALSE(hooksim::installed());
+    pump(); // frame messages still queued paint nothing now
+}
+
+TEST_F(RenderThreadTest, TheAutomaticRippleRunsWithoutTheHook) {
+    startWith(false, true);
+    ASSERT_TRUE(effect.RenderThread.joinable());
+    EXPECT_FALSE(hooksim::installed());
+    ASSERT_TRUE(
+        pumpUntil([&] { return effect.AutoPhase != 0 && host.framesPainted >= 10 && regionChanged(); }));
+    EXPECT_TRUE(outsideUnchanged());
+    StopEffect(effect, false);
+    EXPECT_FALSE(effect.RenderThread.joinable());
+}
+
+TEST_F(RenderThreadTest, StopWithRepaintInvalidatesTheWholeScreen) {
+    startWith(true, true);
+    ASSERT_TRUE(effect.RenderThread.joinable());
+    const int invalidations = sim.screenInvalidations();
+    StopEffect(effect, true);
+    EXPECT_EQ(sim.screenInvalidations(), invalidations + 1);
+    EXPECT_EQ(effect.WaveStep, nullptr);
+    EXPECT_EQ(effect.RenderStep, nullptr);
+    StopEffect(effect, true); // nothing left to stop
+    EXPECT_EQ(sim.screenInvalidations(), invalidations + 1);
+}
+
+TEST_F(RenderThreadTest, RunWithUnchangedSettingsRestartsFromRestWithoutRecapturing) {
+    startWith(true, false);
+    hooksim::injectLeft(328, 296);
+    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= 4; }));
+    const int captures = host.geometryUpdates;
+
+    // The Run button: stop without repaint, apply, start.
+    StopEffect(effect, false);
+    EXPECT_TRUE(wavesAtRest());
+    EXPECT_FALSE(hooksim::installed());
+    startWith(true, false);
+    EXPECT_EQ(host.geometryUpdates, captures);
+    EXPECT_TRUE(effect.RenderThread.joinable());
+    EXPECT_TRUE(hooksim::installed());
+    StopEffect(effect, false);
+}
+
+} // namespace orvo::effect::test
