@@ -140,6 +140,7 @@ void Form::focusControl(WinControl* control) {
     if (control == activeControl_) return;
     if (control && !control->canFocus()) return;
     WinControl* old = activeControl_;
+    previousActive_ = old;
     activeControl_ = control;
     if (old) {
         old->focusLost();
@@ -147,6 +148,8 @@ void Form::focusControl(WinControl* control) {
     }
     if (control) {
         control->focusGained();
+        // A control may hand the focus on while gaining it; that change has told everyone already.
+        if (activeControl_ != control) return;
         control->invalidate();
     }
     focusChanged(control);
@@ -193,6 +196,7 @@ void Form::controlGone(Control* control) {
     if (hover_ == control) hover_ = nullptr;
     if (lastDown_ == control) lastDown_ = nullptr;
     if (activeControl_ == control) activeControl_ = nullptr;
+    if (previousActive_ == control) previousActive_ = nullptr;
 }
 
 void Form::invalidateRect(const Rect& r) {

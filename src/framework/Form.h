@@ -52,6 +52,8 @@ public:
     int modalResult = 0;
 
     WinControl* activeControl() const { return activeControl_; }
+    // The control that lost the focus in the latest focus change (null when none had it).
+    WinControl* previousActiveControl() const { return previousActive_; }
     void focusControl(WinControl* control);
     void selectNext(bool forward);
     Control* captureControl() const { return capture_; }
@@ -96,6 +98,7 @@ private:
     bool shownOnce_ = false;
     bool active_ = false;
     WinControl* activeControl_ = nullptr;
+    WinControl* previousActive_ = nullptr;
     Control* capture_ = nullptr;
     Control* hover_ = nullptr;
     Control* lastDown_ = nullptr;
