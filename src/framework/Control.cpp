@@ -224,8 +224,9 @@ Point Control::formOrigin() const {
 Point Control::clientToScreen(Point p) const {
     Point o = formOrigin();
     Point screen{o.x + p.x, o.y + p.y};
-    if (Form* f = form(); f && f != this) {
-        Point fo = f->clientToScreen({0, 0});
+    // The form's own place on the screen counts too, also for the form itself.
+    if (Form* f = form()) {
+        Point fo = f->formToScreen({0, 0});
         screen.x += fo.x, screen.y += fo.y;
     }
     return screen;
