@@ -1,18 +1,19 @@
 /* Shared pieces of the ripple engine: frame geometry, displacement packing, kernel selection.
  *
  * Buffer layouts (all rows bottom-up, like the surfaces):
- *   cell map A  per grid point: horizontal displacement in quarter pixels.
  *   cell map B  per grid point: vertical displacement in quarter pixels * 8, plus for the block whose
  *               bottom-left corner is that point a refill bit (4: its pixel shifts are stale, or it
  *               was just left alone) and a still counter (0..3, kStill = left alone). Between Fun3's
  *               passes the bit says the point's shift changed. Exactly kStill: long left alone.
- *   pixel map A per pixel: packed shift (low byte dx, high byte dy, whole pixels).
- *   pixel map B first gridW * blockRows entries: 1 = render the block, 0 = leave it alone.
- *   wide map A  per pixel: packed shift; a block left alone holds kSkipShift in its first entry.
- *   wide map B  per pixel: source byte offset relative to the pixel's own (so zero is identity); a
- *               block left alone holds kSkipOffset in its first entry.
- * The maps hold only mapRows() rows, the rows every frame of that grid height has; the rows above
- * repeat the last one.
+ *   cell map A  per grid point: horizontal displacement in quarter pixels.
+ *   pixel map A per pixel of the mapRows() rows: packed shift (low byte dx, high byte dy, whole pixels).
+ *   pixel map B the block table: gridW entries per block row, 0 = leave the block alone, else render.
+ *   wide map A  (int16 view) pixel map A's shifts, then the block table at width * mapRows(); a block
+ *               whose shifts were refilled this step reads kFreshBlock there.
+ *   wide map B  compact (see WideLayout): wide map A's shifts and table as last copied, a lines flag and
+ *               copies of the column and row lines. Frames too thin for that hold one packed total
+ *               displacement (dx low 16 bits, dy high) per frame pixel, or kSkipPixel.
+ * Rows above mapRows() repeat the last map row.
  */
 #ifndef ORVO_ENGINE_INTERNAL_H
 #define ORVO_ENGINE_INTERNAL_H
@@ -26,8 +27,8 @@ constexpr int kMaxShift = 127;
 constexpr int kMaxQuarter = kMaxShift * 4;
 // A block stops rendering this many steps after it went still: the last render restores the source.
 constexpr int kStill = 3;
-constexpr int32_t kSkipShift = INT32_MIN;
-constexpr int32_t kSkipOffset = INT32_MIN;
+constexpr int16_t kFreshBlock = 2;
+constexpr int32_t kSkipPixel = INT32_MIN;
 
 inline int32_t strideOf(int32_t width) {
     return (width * 3 + 3) & ~3;
@@ -43,6 +44,19 @@ inline bool gridFits(int32_t gridW, int32_t gridH, int32_t width) {
 }
 inline bool frameFits(int32_t width, int32_t height) {
     return width >= 1 && height >= 1;
+}
+// The highest source offset where 4 bytes can be read.
+inline int32_t readLimitOf(int32_t width, int32_t height) {
+    return strideOf(width) * height - 4;
+}
+inline int32_t gridWidthOf(int32_t width) {
+    return width / kCell + 1;
+}
+inline int32_t gridHeightOf(int32_t height) {
+    return height / kCell + 1;
+}
+inline int64_t tableSize(int32_t gridW, int32_t gridH) {
+    return (int64_t)gridW * blockRows(gridH);
 }
 
 inline int clampInt(int v, int lo, int hi) {
@@ -104,23 +118,23 @@ void fillBlock(Level lv, const Corners& c, int rows, int cols, uint16_t* out, in
 void fillBlockScalar(const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride);
 void fillBlockSse2(const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride);
 
-// Up to 8 consecutive target pixels of one row and what moves them; null arrays mean no shift.
-struct Span {
-    const uint16_t* shifts; // packed mouse shifts of these pixels
-    const int16_t* columns; // column line entries of these pixels
-    int32_t rowShift;       // row line entry of this row
-    int32_t x0, row, count;
-    int32_t width, height, stride;
+// What moves the pixels of a render: mouse shifts and block table (as in pixel maps A and B), and the
+// automatic wave's lines (null for mouse-only renders, which skip the blocks the table leaves alone).
+struct Displacement {
+    const uint16_t* shifts;
+    const int16_t* table;
+    const int16_t* columns;
+    const int16_t* rows;
 };
+void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, int32_t width,
+                 int32_t height);
 
-// Source byte offsets of a span's pixels, clamped to the frame.
-void spanOffsets(Level lv, const Span& s, int32_t* offsets);
-void spanOffsetsScalar(const Span& s, int32_t* offsets);
-// readLimit: the highest offset from base where 4 bytes can be read.
-void copySpan(uint8_t* out, const uint8_t* base, const int32_t* offsets, int count, int32_t readLimit);
-inline int32_t readLimitOf(int32_t width, int32_t height) {
-    return strideOf(width) * height - 4;
-}
+// Pixel mode 2's wide map B, compact when the frame has room for it (int16 indices).
+struct WideLayout {
+    bool compact;
+    int64_t table, flag, columns, rows;
+};
+WideLayout wideLayout(int32_t width, int32_t height);
 
 } // namespace orvo::engine
 

@@ -1,5 +1,5 @@
-// Spreads the cell maps to every pixel (pixel map A / wide map A) by bilinear interpolation, only in the
-// blocks that still have to be rendered, and records those blocks for the render step.
+// Spreads the cell maps to every pixel by bilinear interpolation, only in the blocks that still have to be
+// rendered and whose corners changed, and records those blocks in the block table for the render step.
 #include "engine_internal.h"
 #include "roriveder.h"
 
@@ -24,21 +24,28 @@ inline int roundShift(int32_t v) {
     return v >= 0 ? (v + 128) >> 8 : -((-v + 128) >> 8);
 }
 
-// Visits every block the maps hold with its pixel extent; rows above mapRows() belong to the render.
-// Visits the blocks the maps hold with their pixel extent; rows above mapRows() belong to the render.
-// Block rows where nothing renders now and nothing rendered last time are passed over whole.
-template <class Visit>
-void forEachBlock(const int16_t* cellMapB, int32_t gridW, int32_t gridH, int32_t width, Visit visit) {
+// fresh: the table value of a block whose shifts were just refilled (1 when nobody needs to know).
+void expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW,
+            int32_t gridH, int32_t width, int16_t fresh) {
     const int32_t rows = mapRows(gridH);
+    // Still water: nothing renders now and nothing rendered last time.
+    if (allEqual(cellMapB, tableSize(gridW, gridH), kStill) && allZero(table, tableSize(gridW, gridH)))
+        return;
+    const Level lv = level();
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
-        if (!visit.rowChanged(by)) continue;
+        const int64_t at = (int64_t)by * gridW;
+        if (allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW)) continue;
         const int32_t r0 = by * kCell;
         const int nr = rows - r0 < kCell ? rows - r0 : kCell;
         for (int32_t bx = 0; bx < gridW; ++bx) {
             const int32_t x0 = bx * kCell;
             const int nc = width - x0 < kCell ? width - x0 : kCell;
-            const int16_t b = cellMapB[(int64_t)by * gridW + bx];
-            visit(bx, by, x0, r0, nc, nr, stillCount(b) < kStill, needsRefill(b));
+            const int16_t b = cellMapB[at + bx];
+            const bool render = stillCount(b) < kStill, refill = render && needsRefill(b) && nc > 0;
+            table[at + bx] = refill ? fresh : (int16_t)render;
+            if (refill)
+                fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc,
+                          shifts + (int64_t)r0 * width + x0, width);
         }
     }
 }
@@ -73,51 +80,15 @@ extern "C" void RORIVEDER_CALL RoriveDerFun4(int16_t* pixelMapA, int16_t* pixelM
                                              const int16_t* cellMapB, int32_t gridW, int32_t gridH,
                                              int32_t width) {
     if (!pixelMapA || !pixelMapB || !cellMapA || !cellMapB || !gridFits(gridW, gridH, width)) return;
-    struct Visit {
-        int16_t *shifts, *table;
-        const int16_t *cellMapA, *cellMapB;
-        int32_t gridW, gridH, width;
-        Level lv;
-        bool rowChanged(int32_t by) const {
-            const int64_t at = (int64_t)by * gridW;
-            return !(allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW));
-        }
-        void operator()(int32_t bx, int32_t by, int32_t x0, int32_t r0, int nc, int nr, bool render,
-                        bool refill) const {
-            table[(int64_t)by * gridW + bx] = render;
-            if (render && refill && nc > 0)
-                fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc,
-                          reinterpret_cast<uint16_t*>(shifts) + (int64_t)r0 * width + x0, width);
-        }
-    };
-    forEachBlock(cellMapB, gridW, gridH, width,
-                 Visit{pixelMapA, pixelMapB, cellMapA, cellMapB, gridW, gridH, width, level()});
+    expand(reinterpret_cast<uint16_t*>(pixelMapA), pixelMapB, cellMapA, cellMapB, gridW, gridH, width, 1);
 }
 
+// Wide map A holds the same two maps one after the other; fresh blocks tell Fun13 and Fun16 what to copy.
 extern "C" void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* cellMapA,
                                               const int16_t* cellMapB, int32_t gridW, int32_t gridH,
                                               int32_t width) {
     if (!wideMapA || !cellMapA || !cellMapB || !gridFits(gridW, gridH, width)) return;
-    struct Visit {
-        int32_t* wide;
-        const int16_t *cellMapA, *cellMapB;
-        int32_t gridW, gridH, width;
-        Level lv;
-        bool rowChanged(int32_t by) const { return !allEqual(cellMapB + (int64_t)by * gridW, gridW, kStill); }
-        void operator()(int32_t bx, int32_t by, int32_t x0, int32_t r0, int nc, int nr, bool render,
-                        bool refill) const {
-            if (nc <= 0 || (render && !refill)) return;
-            int32_t* out = wide + (int64_t)r0 * width + x0;
-            if (!render) {
-                out[0] = kSkipShift;
-                return;
-            }
-            uint16_t block[kCell * kCell];
-            fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc, block, kCell);
-            for (int j = 0; j < nr; ++j)
-                for (int i = 0; i < nc; ++i) out[(int64_t)j * width + i] = block[j * kCell + i];
-        }
-    };
-    forEachBlock(cellMapB, gridW, gridH, width,
-                 Visit{wideMapA, cellMapA, cellMapB, gridW, gridH, width, level()});
+    int16_t* wide = reinterpret_cast<int16_t*>(wideMapA);
+    expand(reinterpret_cast<uint16_t*>(wide), wide + (int64_t)width * mapRows(gridH), cellMapA, cellMapB,
+           gridW, gridH, width, kFreshBlock);
 }

@@ -1,6 +1,7 @@
 // The automatic wave: one travelling sine per line, and the renders that displace along it.
 #include "engine_internal.h"
 #include "roriveder.h"
+#include "span.h"
 
 #include <cmath>
 #include <cstddef>
@@ -53,23 +54,23 @@ extern "C" void RORIVEDER_CALL RoriveDerFun9(int16_t* lineA, int16_t* lineB, int
 extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const uint8_t* source,
                                               uint8_t* target, int32_t width, int32_t height) {
     if (!columnLine || !source || !target || !frameFits(width, height)) return;
-    const int32_t stride = strideOf(width);
-    const Level lv = level();
-    // Every row takes the same columns: offsets are worked out within row 0 once per band of rows, and the
-    // band is small enough to stay in cache while its spans are copied down.
-    constexpr int32_t kBand = 16;
-    const int32_t readLimit = readLimitOf(width, height);
-    for (int32_t r0 = 0; r0 < height; r0 += kBand) {
-        const int32_t r1 = r0 + kBand < height ? r0 + kBand : height;
-        for (int32_t x0 = 0; x0 < width; x0 += kCell) {
-            Span span{nullptr, columnLine + x0, 0, x0, 0, width - x0 < kCell ? width - x0 : kCell, width,
-                      1,       stride};
-            int32_t offsets[kCell];
-            spanOffsets(lv, span, offsets);
-            for (int32_t r = r0; r < r1; ++r)
-                copySpan(target + (size_t)r * stride + (size_t)x0 * 3, source + (size_t)r * stride, offsets,
-                         span.count, readLimit - r * stride);
+    const size_t stride = (size_t)strideOf(width);
+    // Every row takes the same columns: their byte offsets are worked out once per band of columns, and
+    // each row of the band is then one pass of 4-byte moves.
+    constexpr int32_t kBand = 2048;
+    int32_t offsets[kBand];
+    for (int32_t x0 = 0; x0 < width; x0 += kBand) {
+        const int n = width - x0 < kBand ? width - x0 : kBand;
+        int32_t highest = 0;
+        for (int i = 0; i < n; ++i) {
+            offsets[i] = clampInt(x0 + i + columnLine[x0 + i], 0, width - 1) * 3;
+            highest = offsets[i] > highest ? offsets[i] : highest;
         }
+        // Only the last pixel of a row without padding cannot be read as 4 bytes, and only in the top row.
+        const bool lastRowWide = stride > (size_t)width * 3 || highest < (width - 1) * 3;
+        for (int32_t r = 0; r < height; ++r)
+            copyPixels(target + r * stride + (size_t)x0 * 3, source + r * stride, offsets, n, x0 + n == width,
+                       r + 1 < height || lastRowWide);
     }
 }
 

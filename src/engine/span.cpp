@@ -1,92 +1,153 @@
-// Displaced spans: where up to 8 target pixels of one row take their colour from, and the copy itself.
-#include "engine_internal.h"
-
-#include <cstring>
+// Span kernels: where each target pixel of a run takes its colour from, then the copy. The vector kernels
+// compute exactly the scalar offsets; saturating adds are exact because any sum that saturates lies
+// beyond the frame edge it is clamped to anyway.
+#include "span.h"
 
 #if defined(__i386__) || defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace orvo::engine {
 
-void spanOffsetsScalar(const Span& s, int32_t* offsets) {
-    for (int i = 0; i < s.count; ++i) {
-        const int32_t x = s.x0 + i;
-        const uint32_t p = s.shifts ? s.shifts[i] : 0;
-        const int sx = clampInt(x + shiftX(p) + (s.columns ? s.columns[i] : 0), 0, s.width - 1);
-        const int sy = clampInt(s.row + shiftY(p) + s.rowShift, 0, s.height - 1);
-        offsets[i] = sy * s.stride + sx * 3;
+void spanScalar(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
+    int32_t offsets[16];
+    for (int32_t x = x0; x < x1; x += 16) {
+        const int n = x1 - x < 16 ? x1 - x : 16;
+        int32_t highest = 0;
+        for (int i = 0; i < n; ++i) {
+            const uint32_t p = mouse ? j.shifts[x + i] : 0;
+            const int sx = clampInt(x + i + shiftX(p) + (j.columns ? j.columns[x + i] : 0), 0, j.width - 1);
+            const int sy = clampInt(j.row + shiftY(p) + j.rowShift, 0, j.height - 1);
+            offsets[i] = sy * j.stride + sx * 3;
+            highest = offsets[i] > highest ? offsets[i] : highest;
+        }
+        copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, highest <= j.readLimit);
     }
 }
 
 #if defined(__i386__) || defined(__x86_64__)
-// Needs stride <= 32767 so that row and column meet in one multiply-add.
-__attribute__((target("sse2"))) void spanOffsetsSse2(const Span& s, int32_t* offsets) {
-    __m128i p = _mm_setzero_si128(), columns = _mm_setzero_si128();
-    if (s.count == kCell) {
-        // Whole spans load straight from the maps; a byte-wise copy first would stall the load.
-        if (s.shifts) p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.shifts));
-        if (s.columns) columns = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.columns));
-    } else {
-        alignas(16) int16_t part[2][kCell] = {};
-        for (int i = 0; i < s.count; ++i) {
-            if (s.shifts) part[0][i] = (int16_t)s.shifts[i];
-            if (s.columns) part[1][i] = s.columns[i];
+namespace {
+inline int16_t saturate16(int32_t v) {
+    return (int16_t)clampInt(v, -32768, 32767);
+}
+} // namespace
+
+__attribute__((target("sse2"))) void spanSse2(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
+    const __m128i zero = _mm_setzero_si128(), lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m128i maxX = _mm_set1_epi16((int16_t)(j.width - 1)),
+                  maxY = _mm_set1_epi16((int16_t)(j.height - 1));
+    const __m128i rowShift = _mm_set1_epi16(saturate16(j.rowShift)), row = _mm_set1_epi16((int16_t)j.row);
+    const __m128i weights = _mm_set1_epi32((3 << 16) | j.stride), limit = _mm_set1_epi32(j.readLimit);
+    const bool plain = !j.columns && j.rowShift == 0;
+    const uint8_t* own = j.source + (size_t)j.row * j.stride;
+    alignas(16) int32_t offsets[8];
+    for (int32_t x = x0; x < x1; x += 8) {
+        const int n = x1 - x < 8 ? x1 - x : 8;
+        __m128i p = zero, c = zero;
+        if (n == 8) {
+            if (mouse) p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.shifts + x));
+            if (j.columns) c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x));
+        } else {
+            alignas(16) int16_t part[2][8] = {};
+            for (int i = 0; i < n; ++i) {
+                if (mouse) part[0][i] = (int16_t)j.shifts[x + i];
+                if (j.columns) part[1][i] = j.columns[x + i];
+            }
+            p = _mm_load_si128(reinterpret_cast<const __m128i*>(part[0]));
+            c = _mm_load_si128(reinterpret_cast<const __m128i*>(part[1]));
         }
-        p = _mm_load_si128(reinterpret_cast<const __m128i*>(part[0]));
-        columns = _mm_load_si128(reinterpret_cast<const __m128i*>(part[1]));
+        if (plain && _mm_movemask_epi8(_mm_cmpeq_epi16(p, zero)) == 0xffff) {
+            std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
+            continue;
+        }
+        __m128i sx = _mm_adds_epi16(_mm_srai_epi16(_mm_slli_epi16(p, 8), 8), c);
+        sx = _mm_adds_epi16(sx, _mm_add_epi16(lane, _mm_set1_epi16((int16_t)x)));
+        sx = _mm_min_epi16(_mm_max_epi16(sx, zero), maxX);
+        __m128i sy = _mm_adds_epi16(_mm_adds_epi16(_mm_srai_epi16(p, 8), rowShift), row);
+        sy = _mm_min_epi16(_mm_max_epi16(sy, zero), maxY);
+        const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(sy, sx), weights);
+        const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(sy, sx), weights);
+        _mm_store_si128(reinterpret_cast<__m128i*>(offsets), lo);
+        _mm_store_si128(reinterpret_cast<__m128i*>(offsets + 4), hi);
+        const bool wide =
+            !_mm_movemask_epi8(_mm_or_si128(_mm_cmpgt_epi32(lo, limit), _mm_cmpgt_epi32(hi, limit)));
+        copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, wide);
     }
-    const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
-    __m128i sx = _mm_srai_epi16(_mm_slli_epi16(p, 8), 8);
-    sx = _mm_adds_epi16(sx, columns);
-    sx = _mm_adds_epi16(sx, _mm_add_epi16(lane, _mm_set1_epi16((int16_t)s.x0)));
-    sx = _mm_min_epi16(_mm_max_epi16(sx, _mm_setzero_si128()), _mm_set1_epi16((int16_t)(s.width - 1)));
-    __m128i sy =
-        _mm_adds_epi16(_mm_srai_epi16(p, 8), _mm_set1_epi16((int16_t)clampInt(s.rowShift, -32768, 32767)));
-    sy = _mm_adds_epi16(sy, _mm_set1_epi16((int16_t)s.row));
-    sy = _mm_min_epi16(_mm_max_epi16(sy, _mm_setzero_si128()), _mm_set1_epi16((int16_t)(s.height - 1)));
-    const __m128i weights = _mm_set1_epi32((3 << 16) | s.stride);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(offsets),
-                     _mm_madd_epi16(_mm_unpacklo_epi16(sy, sx), weights));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(offsets + 4),
-                     _mm_madd_epi16(_mm_unpackhi_epi16(sy, sx), weights));
+}
+
+__attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m256i maxX = _mm256_set1_epi16((int16_t)(j.width - 1));
+    const __m256i maxY = _mm256_set1_epi16((int16_t)(j.height - 1));
+    const __m256i rowShift = _mm256_set1_epi16(saturate16(j.rowShift)),
+                  row = _mm256_set1_epi16((int16_t)j.row);
+    const __m256i weights = _mm256_set1_epi32((3 << 16) | j.stride), limit = _mm256_set1_epi32(j.readLimit);
+    const bool plain = !j.columns && j.rowShift == 0;
+    const uint8_t* own = j.source + (size_t)j.row * j.stride;
+    // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
+    const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
+                                          5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    alignas(32) int32_t offsets[16];
+    for (int32_t x = x0; x < x1; x += 16) {
+        const int n = x1 - x < 16 ? x1 - x : 16;
+        __m256i p = zero, c = zero;
+        if (n == 16) {
+            if (mouse) p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.shifts + x));
+            if (j.columns) c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x));
+        } else {
+            alignas(32) int16_t part[2][16] = {};
+            for (int i = 0; i < n; ++i) {
+                if (mouse) part[0][i] = (int16_t)j.shifts[x + i];
+                if (j.columns) part[1][i] = j.columns[x + i];
+            }
+            p = _mm256_load_si256(reinterpret_cast<const __m256i*>(part[0]));
+            c = _mm256_load_si256(reinterpret_cast<const __m256i*>(part[1]));
+        }
+        if (plain && _mm256_testz_si256(p, p)) {
+            std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
+            continue;
+        }
+        __m256i sx = _mm256_adds_epi16(_mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8), c);
+        sx = _mm256_adds_epi16(sx, _mm256_add_epi16(lane, _mm256_set1_epi16((int16_t)x)));
+        sx = _mm256_min_epi16(_mm256_max_epi16(sx, zero), maxX);
+        __m256i sy = _mm256_adds_epi16(_mm256_adds_epi16(_mm256_srai_epi16(p, 8), rowShift), row);
+        sy = _mm256_min_epi16(_mm256_max_epi16(sy, zero), maxY);
+        // The unpacks work within 128-bit halves: lo holds pixels 0-3 and 8-11, hi 4-7 and 12-15.
+        const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sy, sx), weights);
+        const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sy, sx), weights);
+        const __m256i first = _mm256_permute2x128_si256(lo, hi, 0x20);
+        const __m256i second = _mm256_permute2x128_si256(lo, hi, 0x31);
+        const bool wide = !_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_cmpgt_epi32(first, limit), _mm256_cmpgt_epi32(second, limit)));
+        // Whole chunks with two more pixels of the run after them take 4 bytes per pixel in two gathers and
+        // write 4 spare bytes, which the next chunk overwrites.
+        if (wide && x + 16 + 2 <= x1) {
+            uint8_t* out = j.out + x * 3;
+            const int* base = reinterpret_cast<const int*>(j.source);
+            const __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, first, 1), pack);
+            const __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, second, 1), pack);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_extracti128_si256(a, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_castsi256_si128(b));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 36), _mm256_extracti128_si256(b, 1));
+            continue;
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), first);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), second);
+        copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, wide);
+    }
 }
 #endif
 
-void spanOffsets(Level lv, const Span& s, int32_t* offsets) {
+SpanKernel spanKernel(Level lv, int32_t stride) {
 #if defined(__i386__) || defined(__x86_64__)
-    // Lines beyond int16 or very wide frames take the scalar path, which handles any value.
-    if (lv >= kSse2 && s.stride <= 32767 && s.rowShift >= -16384 && s.rowShift <= 16384) {
-        spanOffsetsSse2(s, offsets);
-        return;
-    }
+    if (stride <= 32767 && lv >= kAvx2) return spanAvx2;
+    if (stride <= 32767 && lv >= kSse2) return spanSse2;
 #endif
     (void)lv;
-    spanOffsetsScalar(s, offsets);
-}
-
-void copySpan(uint8_t* out, const uint8_t* base, const int32_t* offsets, int count, int32_t readLimit) {
-    // Pixels are written as 4 bytes: the spare byte lands on the next pixel of the span, which is written
-    // right after; the last one is written as 3. Reads are 4 bytes where that stays inside the source.
-    int32_t highest = offsets[0];
-    for (int i = 1; i < count; ++i) highest = offsets[i] > highest ? offsets[i] : highest;
-    int i = 0;
-    if (highest <= readLimit) {
-        for (; i + 1 < count; ++i) {
-            uint32_t v;
-            std::memcpy(&v, base + offsets[i], 4);
-            std::memcpy(out + i * 3, &v, 4);
-        }
-    } else {
-        for (; i + 1 < count; ++i) {
-            const uint8_t* in = base + offsets[i];
-            uint16_t lo;
-            std::memcpy(&lo, in, 2);
-            const uint32_t v = lo | ((uint32_t)in[2] << 16);
-            std::memcpy(out + i * 3, &v, 4);
-        }
-    }
-    copyPixel(out + (count - 1) * 3, base + offsets[count - 1]);
+    (void)stride;
+    return spanScalar;
 }
 
 } // namespace orvo::engine

@@ -11,7 +11,9 @@ namespace {
 struct Size {
     int32_t w, h;
 };
-const Size kSizes[] = {{1, 1}, {7, 7}, {9, 9}, {8, 16}, {33, 17}, {101, 57}, {560, 64}, {203, 79}};
+// Thin frames keep whole displacements in wide map B; frames over 10922 wide take the scalar kernel.
+const Size kSizes[] = {{1, 1},    {7, 7},    {9, 9},  {8, 16}, {33, 17}, {101, 57},
+                       {560, 64}, {203, 79}, {15, 1}, {1, 23}, {40, 2},  {11000, 9}};
 
 enum class Path { Mode1, Mode2, Title, Mixed1, Mixed2, AutoColumns, AutoRows };
 const Path kPaths[] = {Path::Mode1,  Path::Mode2,       Path::Title,   Path::Mixed1,
@@ -103,6 +105,46 @@ TEST(Render, BothPixelModesGiveTheSamePicture) {
                 two.renderMixed(2, d);
             }
             ASSERT_TRUE(one.targetEquals(two.target)) << z.w << "x" << z.h << " step " << step;
+        }
+    }
+}
+
+// A straightforward model of pixel mode 1: a rendered pixel shows the source pixel its shift (plus the lines)
+// points at, clamped to the frame; blocks a mouse-only render leaves alone keep what the target had.
+TEST(Render, EveryPixelShowsWhereItsShiftPoints) {
+    for (const Size& z : {Size{203, 79}, Size{64, 64}, Size{560, 64}, Size{37, 5}}) {
+        Session s(z.w, z.h);
+        const int32_t rows = s.gh > 1 ? (s.gh - 1) * 8 : 1, stride = strideOf(s.w);
+        for (int step = 0; step < 14; ++step) {
+            if (step % 4 == 0) s.drop((step * 5) % s.gw, (step * 3) % s.gh, 900 + step * 50);
+            s.waveStep(1);
+            const bool lines = step % 3 == 2;
+            const Dir d = step % 2 ? Dir::RightLeft : Dir::BottomUp;
+            s.lines(step * 23, 60, 80, 1.4);
+            const std::vector<uint8_t> before(s.target.data(), s.target.data() + s.target.size());
+            if (lines)
+                s.renderMixed(1, d);
+            else
+                s.renderMouse(1);
+            const bool horizontal = d == Dir::RightLeft;
+            for (int32_t y = 0; y < s.h; ++y)
+                for (int32_t x = 0; x < s.w; ++x) {
+                    const int32_t mr = std::min(y, rows - 1);
+                    const bool mouse = s.pixB[(size_t)(mr / 8) * s.gw + x / 8] != 0;
+                    const uint8_t* got = &s.target[(size_t)y * stride + x * 3];
+                    if (!mouse && !lines) {
+                        ASSERT_EQ(0, std::memcmp(got, &before[(size_t)y * stride + x * 3], 3));
+                        continue;
+                    }
+                    const uint16_t p = mouse ? (uint16_t)s.pixA[(size_t)mr * s.w + x] : 0;
+                    int32_t sx = x + (int8_t)(p & 0xff), sy = y + (int8_t)(p >> 8);
+                    if (lines && horizontal) sx += s.columnLine(d)[x];
+                    if (lines && !horizontal) sy += s.rowLine(d)[y];
+                    sx = std::clamp(sx, 0, s.w - 1);
+                    sy = std::clamp(sy, 0, s.h - 1);
+                    ASSERT_EQ(0, std::memcmp(got, &s.source[(size_t)sy * stride + sx * 3], 3))
+                        << z.w << "x" << z.h << " step " << step << " at " << x << "," << y;
+                }
         }
     }
 }

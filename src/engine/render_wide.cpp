@@ -1,0 +1,128 @@
+// Pixel mode 2: wide map B keeps its own copy of the mouse shifts (only fresh blocks are copied each step)
+// and the lines, so the render is pixel mode 1's. Frames too thin for that layout store whole displacements.
+#include "engine_internal.h"
+#include "roriveder.h"
+
+#include <cstring>
+
+namespace orvo::engine {
+namespace {
+
+constexpr int32_t kMaxDisplacement = 32767;
+
+void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width, int32_t height) {
+    const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height), rows = mapRows(gridH);
+    const int16_t* tableA = a + l.table;
+    int16_t* tableB = b + l.table;
+    const int64_t size = tableSize(gridW, gridH);
+    if (allZero(tableA, size) && allZero(tableB, size)) return;
+    for (int32_t by = 0; by < blockRows(gridH); ++by) {
+        const int64_t at = (int64_t)by * gridW;
+        if (allZero(tableA + at, gridW) && allZero(tableB + at, gridW)) continue;
+        const int32_t r0 = by * kCell, r1 = r0 + kCell < rows ? r0 + kCell : rows;
+        for (int32_t bx = 0; bx < gridW; ++bx) {
+            const int16_t t = tableA[at + bx];
+            tableB[at + bx] = t != 0;
+            const int32_t x0 = bx * kCell, nc = width - x0 < kCell ? width - x0 : kCell;
+            if (t != kFreshBlock || nc <= 0) continue;
+            for (int32_t r = r0; r < r1; ++r)
+                std::memcpy(b + (int64_t)r * width + x0, a + (int64_t)r * width + x0, sizeof(int16_t) * nc);
+        }
+    }
+}
+
+// Thin frames: every pixel's whole displacement, or kSkipPixel where a mouse-only render leaves it alone.
+void buildWhole(int32_t* b, const int16_t* a, const int16_t* columnLine, const int16_t* rowLine,
+                int32_t width, int32_t height) {
+    const int32_t gridW = gridWidthOf(width), rows = mapRows(gridHeightOf(height));
+    const int16_t* table = a + (int64_t)width * rows;
+    for (int32_t r = 0; r < height; ++r) {
+        const int32_t mr = r < rows ? r : rows - 1;
+        for (int32_t x = 0; x < width; ++x) {
+            const bool mouse = table[(int64_t)(mr / kCell) * gridW + x / kCell] != 0;
+            int32_t& out = b[(int64_t)r * width + x];
+            if (!mouse && !columnLine) {
+                out = kSkipPixel;
+                continue;
+            }
+            const uint32_t p = mouse ? (uint16_t)a[(int64_t)mr * width + x] : 0;
+            const int32_t dx =
+                clampInt(shiftX(p) + (columnLine ? columnLine[x] : 0), -kMaxDisplacement, kMaxDisplacement);
+            const int32_t dy =
+                clampInt(shiftY(p) + (rowLine ? rowLine[r] : 0), -kMaxDisplacement, kMaxDisplacement);
+            out = (int32_t)((uint32_t)(uint16_t)dx | ((uint32_t)(uint16_t)dy << 16));
+        }
+    }
+}
+
+void renderWhole(const int32_t* b, const uint8_t* source, uint8_t* target, int32_t width, int32_t height) {
+    const int32_t stride = strideOf(width);
+    for (int32_t r = 0; r < height; ++r)
+        for (int32_t x = 0; x < width; ++x) {
+            const int32_t e = b[(int64_t)r * width + x];
+            if (e == kSkipPixel) continue;
+            const int32_t sx = clampInt(x + (int16_t)(e & 0xffff), 0, width - 1);
+            const int32_t sy = clampInt(r + (e >> 16), 0, height - 1);
+            copyPixel(target + (int64_t)r * stride + x * 3, source + (int64_t)sy * stride + sx * 3);
+        }
+}
+
+void build(int32_t* wideMapB, const int32_t* wideMapA, const int16_t* columnLine, const int16_t* rowLine,
+           int32_t width, int32_t height) {
+    const WideLayout l = wideLayout(width, height);
+    const int16_t* a = reinterpret_cast<const int16_t*>(wideMapA);
+    if (!l.compact) {
+        buildWhole(wideMapB, a, columnLine, rowLine, width, height);
+        return;
+    }
+    int16_t* b = reinterpret_cast<int16_t*>(wideMapB);
+    copyFreshBlocks(b, a, l, width, height);
+    b[l.flag] = columnLine != nullptr;
+    if (!columnLine) return;
+    std::memcpy(b + l.columns, columnLine, sizeof(int16_t) * width);
+    std::memcpy(b + l.rows, rowLine, sizeof(int16_t) * height);
+}
+
+} // namespace
+
+WideLayout wideLayout(int32_t width, int32_t height) {
+    WideLayout l;
+    l.table = (int64_t)width * mapRows(gridHeightOf(height));
+    l.flag = l.table + tableSize(gridWidthOf(width), gridHeightOf(height));
+    l.columns = l.flag + 1;
+    l.rows = l.columns + width;
+    l.compact = l.rows + height <= 2 * (int64_t)width * height;
+    return l;
+}
+
+} // namespace orvo::engine
+
+using namespace orvo::engine;
+
+extern "C" void RORIVEDER_CALL RoriveDerFun13(int32_t* wideMapB, const int32_t* wideMapA, int32_t width,
+                                              int32_t height) {
+    if (!wideMapB || !wideMapA || !frameFits(width, height)) return;
+    build(wideMapB, wideMapA, nullptr, nullptr, width, height);
+}
+
+extern "C" void RORIVEDER_CALL RoriveDerFun16(int32_t* wideMapB, const int32_t* wideMapA,
+                                              const int16_t* columnLine, const int16_t* rowLine,
+                                              int32_t width, int32_t height) {
+    if (!wideMapB || !wideMapA || !columnLine || !rowLine || !frameFits(width, height)) return;
+    build(wideMapB, wideMapA, columnLine, rowLine, width, height);
+}
+
+extern "C" void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uint8_t* source, uint8_t* target,
+                                              int32_t width, int32_t height) {
+    if (!wideMapB || !source || !target || !frameFits(width, height)) return;
+    const WideLayout l = wideLayout(width, height);
+    if (!l.compact) {
+        renderWhole(wideMapB, source, target, width, height);
+        return;
+    }
+    const int16_t* b = reinterpret_cast<const int16_t*>(wideMapB);
+    const bool lines = b[l.flag] != 0;
+    renderFrame({reinterpret_cast<const uint16_t*>(b), b + l.table, lines ? b + l.columns : nullptr,
+                 lines ? b + l.rows : nullptr},
+                source, target, width, height);
+}
