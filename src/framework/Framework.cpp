@@ -1,5 +1,6 @@
 #include "Framework.h"
 
+#include "Edit.h"
 #include "Image.h"
 #include "ImageList.h"
 #include "Label.h"
@@ -14,6 +15,7 @@ void registerFrameworkClasses() {
     registerClass<Image>("TImage");
     registerClass<Timer>("TTimer");
     registerClass<ImageList>("TImageList");
+    registerClass<Edit>("TEdit");
 }
 
 } // namespace orvo

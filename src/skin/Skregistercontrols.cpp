@@ -11,12 +11,10 @@
 #include "Skspinedit.h"
 #include "Skthememanager.h"
 #include "Sktrackbar.h"
-#include "framework/Edit.h"
 
 namespace orvo::skin {
 
 void registerSkinControlClasses() {
-    registerClass<Edit>("TEdit");
     registerClass<TskCheckBox>("TskCheckBox");
     registerClass<TskRadioButton>("TskRadioButton");
     registerClass<TskImagePanel>("TskImagePanel");
