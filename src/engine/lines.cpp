@@ -1,7 +1,6 @@
-// The automatic wave: one travelling sine per line, and the renders that displace along it.
+// The automatic wave: one travelling sine per line.
 #include "engine_internal.h"
 #include "roriveder.h"
-#include "span.h"
 
 #include <cmath>
 #include <cstddef>
@@ -49,37 +48,4 @@ extern "C" void RORIVEDER_CALL RoriveDerFun9(int16_t* lineA, int16_t* lineB, int
     const double cycles = (phase % 360) / 360.0;
     fillLine(lineA, length, cycles, +1.0, wavelength, peak, perspective); // travels toward index 0
     fillLine(lineB, length, cycles, -1.0, wavelength, peak, perspective); // travels toward the far end
-}
-
-extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const uint8_t* source,
-                                              uint8_t* target, int32_t width, int32_t height) {
-    if (!columnLine || !source || !target || !frameFits(width, height)) return;
-    const size_t stride = (size_t)strideOf(width);
-    // Every row takes the same columns: their byte offsets are worked out once per band of columns, and
-    // each row of the band is then one pass of 4-byte moves.
-    constexpr int32_t kBand = 2048;
-    int32_t offsets[kBand];
-    for (int32_t x0 = 0; x0 < width; x0 += kBand) {
-        const int n = width - x0 < kBand ? width - x0 : kBand;
-        int32_t highest = 0;
-        for (int i = 0; i < n; ++i) {
-            offsets[i] = clampInt(x0 + i + columnLine[x0 + i], 0, width - 1) * 3;
-            highest = offsets[i] > highest ? offsets[i] : highest;
-        }
-        // Only the last pixel of a row without padding cannot be read as 4 bytes, and only in the top row.
-        const bool lastRowWide = stride > (size_t)width * 3 || highest < (width - 1) * 3;
-        for (int32_t r = 0; r < height; ++r)
-            copyPixels(target + r * stride + (size_t)x0 * 3, source + r * stride, offsets, n, x0 + n == width,
-                       r + 1 < height || lastRowWide);
-    }
-}
-
-extern "C" void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source, uint8_t* target,
-                                              int32_t width, int32_t height) {
-    if (!rowLine || !source || !target || !frameFits(width, height)) return;
-    const size_t stride = (size_t)strideOf(width);
-    for (int32_t r = 0; r < height; ++r) {
-        const int32_t sy = clampInt(r + rowLine[r], 0, height - 1);
-        std::memcpy(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3);
-    }
 }

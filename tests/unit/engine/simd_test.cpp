@@ -89,6 +89,13 @@ TEST_F(Simd, FramesMatchScalarAtEveryLevel) {
                         s->renderMouse(mode);
                 }
                 ASSERT_TRUE(ref.targetEquals(vec.target)) << "level " << lv << " " << z[0] << "x" << z[1];
+                if (step % 4 == 1) {
+                    for (Session* s : {&ref, &vec}) {
+                        engine::forceLevel(s == &ref ? engine::kScalar : lv);
+                        s->renderAuto(Dir::RightLeft);
+                    }
+                    ASSERT_TRUE(ref.targetEquals(vec.target)) << "column line, level " << lv;
+                }
                 ASSERT_EQ(0, std::memcmp(ref.gridA.data(), vec.gridA.data(), ref.gridA.size() * 2));
                 ASSERT_EQ(0, std::memcmp(ref.cellB.data(), vec.cellB.data(), ref.cellB.size() * 2));
             }

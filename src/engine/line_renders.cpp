@@ -1,0 +1,94 @@
+// The automatic wave's renders: a row line moves whole rows, a column line whole columns.
+#include "engine_internal.h"
+#include "roriveder.h"
+#include "span.h"
+
+#include <cstddef>
+#include <cstring>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+using namespace orvo::engine;
+
+namespace {
+
+constexpr int32_t kBand = 2048;
+
+// One row of a band: n pixels whose source byte offsets within the row are known.
+using RowCopy = void (*)(uint8_t* out, const uint8_t* in, const int32_t* offsets, int n, bool endsRow,
+                         bool wideReads);
+
+void copyRowScalar(uint8_t* out, const uint8_t* in, const int32_t* offsets, int n, bool endsRow,
+                   bool wideReads) {
+    copyPixels(out, in, offsets, n, endsRow, wideReads);
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+// 16 pixels per step in two gathers; each step writes 4 spare bytes that the next one overwrites, so the
+// gathers stop two pixels short of the row's end.
+__attribute__((target("avx2"))) void copyRowAvx2(uint8_t* out, const uint8_t* in, const int32_t* offsets,
+                                                 int n, bool endsRow, bool wideReads) {
+    int i = 0;
+    if (wideReads) {
+        const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2,
+                                              4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+        const int* base = reinterpret_cast<const int*>(in);
+        for (; i + 18 <= n; i += 16) {
+            const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + i));
+            const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + i + 8));
+            const __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, lo, 1), pack);
+            const __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, hi, 1), pack);
+            uint8_t* o = out + i * 3;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(a));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 12), _mm256_extracti128_si256(a, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 24), _mm256_castsi256_si128(b));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 36), _mm256_extracti128_si256(b, 1));
+        }
+    }
+    if (i < n) copyPixels(out + i * 3, in, offsets + i, n - i, endsRow, wideReads);
+}
+#endif
+
+RowCopy rowCopy(Level lv) {
+#if defined(__i386__) || defined(__x86_64__)
+    if (lv >= kAvx2) return copyRowAvx2;
+#endif
+    (void)lv;
+    return copyRowScalar;
+}
+
+} // namespace
+
+extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const uint8_t* source,
+                                              uint8_t* target, int32_t width, int32_t height) {
+    if (!columnLine || !source || !target || !frameFits(width, height)) return;
+    const size_t stride = (size_t)strideOf(width);
+    const RowCopy copyRow = rowCopy(level());
+    // Every row takes the same columns: their byte offsets are worked out once per band of columns.
+    int32_t offsets[kBand];
+    for (int32_t x0 = 0; x0 < width; x0 += kBand) {
+        const int n = width - x0 < kBand ? width - x0 : kBand;
+        int32_t highest = 0;
+        for (int i = 0; i < n; ++i) {
+            offsets[i] = clampInt(x0 + i + columnLine[x0 + i], 0, width - 1) * 3;
+            highest = offsets[i] > highest ? offsets[i] : highest;
+        }
+        // Only the last pixel of a row without padding cannot be read as 4 bytes, and only in the top row.
+        const bool lastRowWide = stride > (size_t)width * 3 || highest < (width - 1) * 3;
+        for (int32_t r = 0; r < height; ++r)
+            copyRow(target + r * stride + (size_t)x0 * 3, source + r * stride, offsets, n, x0 + n == width,
+                    r + 1 < height || lastRowWide);
+    }
+}
+
+extern "C" void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source, uint8_t* target,
+                                              int32_t width, int32_t height) {
+    if (!rowLine || !source || !target || !frameFits(width, height)) return;
+    const size_t stride = (size_t)strideOf(width);
+    for (int32_t r = 0; r < height; ++r) {
+        const int32_t sy = clampInt(r + rowLine[r], 0, height - 1);
+        std::memcpy(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3);
+    }
+}
