@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -158,15 +159,23 @@ void registerAll() {
 }
 
 // Keeps each run's CPU time per iteration for the summary: on a shared machine it is the steadier measure.
+// With --benchmark_repetitions the summary takes the median repetition.
 class Recorder : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
+    std::map<std::string, std::vector<double>> runs;
+    void ReportRuns(const std::vector<Run>& reported) override {
+        for (const Run& r : reported)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ms[r.benchmark_name()] =
-                    r.GetAdjustedCPUTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
+                runs[r.run_name.str()].push_back(r.GetAdjustedCPUTime() * 1e3 /
+                                                 benchmark::GetTimeUnitMultiplier(r.time_unit));
+        ConsoleReporter::ReportRuns(reported);
+    }
+    double median(const std::string& name) const {
+        const auto it = runs.find(name);
+        if (it == runs.end() || it->second.empty()) return 0.0;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
     }
 };
 
@@ -179,10 +188,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&rec);
     for (Res r : kResolutions)
         for (int mode : {1, 2}) {
-            auto get = [&](const char* what, int m) {
-                const auto it = rec.ms.find(key(what, r, m));
-                return it == rec.ms.end() ? 0.0 : it->second;
-            };
+            auto get = [&](const char* what, int m) { return rec.median(key(what, r, m)); };
             const double busy = get("mouse_busy", mode), calm = get("mouse_calm", mode);
             const double autoMs = get("auto", mode), floorMs = get("floor_memcpy", 0),
                          classic = get("classic_water", 0);

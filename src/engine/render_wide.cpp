@@ -25,8 +25,14 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
             tableB[at + bx] = t != 0;
             const int32_t x0 = bx * kCell, nc = width - x0 < kCell ? width - x0 : kCell;
             if (t != kFreshBlock || nc <= 0) continue;
-            for (int32_t r = r0; r < r1; ++r)
-                std::memcpy(b + (int64_t)r * width + x0, a + (int64_t)r * width + x0, sizeof(int16_t) * nc);
+            const int16_t* from = a + (int64_t)r0 * width + x0;
+            int16_t* to = b + (int64_t)r0 * width + x0;
+            for (int32_t r = r0; r < r1; ++r, from += width, to += width) {
+                if (nc == kCell)
+                    std::memcpy(to, from, sizeof(int16_t) * kCell);
+                else
+                    std::memcpy(to, from, sizeof(int16_t) * nc);
+            }
         }
     }
 }
