@@ -101,9 +101,10 @@ struct EffectContext {
     StepRoutine RenderStep = nullptr, WaveStep = nullptr;
 
     // Beside the record proper.
-    bool Prepared = false;       // the buffers match PreparedRegion (the last preparation succeeded)
-    int32_t Optimization = 0;    // 0 Auto, 1 Yes, 2 No, as applied
-    WindowHandle MainWindow = 0; // where the render thread posts, fixed while it runs
+    bool Prepared = false;                // the buffers match PreparedRegion (the last preparation succeeded)
+    int32_t Optimization = 0;             // 0 Auto, 1 Yes, 2 No, as applied
+    WindowHandle MainWindow = 0;          // where the render thread posts, fixed while it runs
+    std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
     std::vector<WindowHandle> HiddenWindows;
     WallpaperState Wallpaper;
 };

@@ -26,6 +26,7 @@ void MouseMoveDrop(EffectContext& c, int x, int y) {
 }
 
 void FrameBlit(EffectContext& c) {
+    c.FramePosted.store(false, std::memory_order_release);
     if (!c.RenderThread.joinable()) return;
     Bitmap* frame = c.Frame.latest();
     if (!frame || frame->isEmpty()) return;

@@ -10,8 +10,8 @@ void LeftButtonDrop(EffectContext& c, int x, int y);
 void RightButtonDrop(EffectContext& c, int x, int y);
 void MouseMoveDrop(EffectContext& c, int x, int y);
 
-// The frame message: paints the newest complete frame at the effect region's corner. Stale messages
-// that arrive after the render thread ended paint nothing.
+// The frame message: paints the newest complete frame at the effect region's corner and lets the render
+// thread post the next. Stale messages that arrive after the render thread ended paint nothing.
 void FrameBlit(EffectContext& c);
 
 // The main window's message map in one call: the three drops and the frame message; true when handled.

@@ -5,7 +5,11 @@
 namespace orvo::effect {
 
 void PostFrame(EffectContext& c) {
-    port().postMessage(c.MainWindow, WM_RIPPLE_FRAME, 0, 0);
+    // One message waiting is enough: it shows the newest frame whenever it is handled, and a main thread
+    // slower than the render thread then never sees its queue grow.
+    if (c.FramePosted.exchange(true, std::memory_order_acq_rel)) return;
+    if (!port().postMessage(c.MainWindow, WM_RIPPLE_FRAME, 0, 0))
+        c.FramePosted.store(false, std::memory_order_release);
 }
 
 void RenderLoop(EffectContext& c) {

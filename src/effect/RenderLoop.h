@@ -7,7 +7,7 @@ namespace orvo::effect {
 // The render thread's body: wave step, frame message, render step, and so on while Running is set.
 void RenderLoop(EffectContext& c);
 
-// Tells the main thread a frame is ready.
+// Tells the main thread a frame is ready, unless a frame message is still waiting.
 void PostFrame(EffectContext& c);
 
 } // namespace orvo::effect

@@ -62,8 +62,9 @@ EffectSettings EffectTest::settingsFor(Rect region) {
 }
 
 void EffectTest::pump() {
+    // Bounded, so a render thread posting without pause cannot keep this loop from returning.
     Message m;
-    while (sim.peekMessage(m)) sim.dispatchMessage(m);
+    for (int i = 0; i < 1000 && sim.peekMessage(m); ++i) sim.dispatchMessage(m);
 }
 
 bool EffectTest::pumpUntil(const std::function<bool()>& condition) {

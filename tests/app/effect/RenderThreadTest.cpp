@@ -86,11 +86,11 @@ TEST_F(RenderThreadTest, TheAutomaticRippleRunsWithoutTheHook) {
     startWith(false, true);
     ASSERT_TRUE(effect.RenderThread.joinable());
     EXPECT_FALSE(hooksim::installed());
-    ASSERT_TRUE(
-        pumpUntil([&] { return effect.AutoPhase != 0 && host.framesPainted >= 10 && regionChanged(); }));
+    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= 10 && regionChanged(); }));
     EXPECT_TRUE(outsideUnchanged());
     StopEffect(effect, false);
     EXPECT_FALSE(effect.RenderThread.joinable());
+    EXPECT_NE(effect.AutoPhase, 0); // the render thread's own, read once it ended
 }
 
 TEST_F(RenderThreadTest, StopWithRepaintInvalidatesTheWholeScreen) {
