@@ -7,13 +7,14 @@
  *               passes the bit says the point's shift changed. Exactly kStill: long left alone.
  *   cell map A  per grid point: horizontal displacement in quarter pixels.
  *   pixel map A per pixel of the mapRows() rows: packed shift (low byte dx, high byte dy, whole pixels).
- *   pixel map B the block table: gridW entries per block row, 0 = leave the block alone, else render.
- *   wide map A  (int16 view) pixel map A's shifts, then the block table at width * mapRows(); a block
- *               whose shifts were refilled this step reads kFreshBlock there.
- *   wide map B  compact (see WideLayout): wide map A's shifts and table as last copied, a lines flag and
- *               copies of the column and row lines. Frames too thin for that hold one packed total
- *               displacement (dx low 16 bits, dy high) per frame pixel, or kSkipPixel.
- * Rows above mapRows() repeat the last map row.
+ *   pixel map B the block table: gridW entries per block row, 0 = leave the block alone, else render;
+ *               then the quiet mark, where there is room.
+ *   wide map A  (int16 view) pixel map A's shifts, then the block table at width * mapRows() (a block
+ *               whose shifts were refilled this step reads kFreshBlock there) and its quiet mark.
+ *   wide map B  compact (see WideLayout): wide map A's shifts and table as last copied, a lines flag, a
+ *               quiet mark and copies of the column and row lines. Frames too thin for that hold one packed
+ * total displacement (dx low 16 bits, dy high) per frame pixel, or kSkipPixel. Rows above mapRows() repeat
+ * the last map row.
  */
 #ifndef ORVO_ENGINE_INTERNAL_H
 #define ORVO_ENGINE_INTERNAL_H
@@ -123,16 +124,24 @@ void fillBlockSse2(const Corners& c, int rows, int cols, uint16_t* out, int32_t 
 struct Displacement {
     const uint16_t* shifts;
     const int16_t* table;
+    const int16_t* quiet; // kQuiet: the table is known to be all zero; may be null
     const int16_t* columns;
     const int16_t* rows;
 };
+
+// The entry after a block table, where there is room for it: kQuiet when the table is all zero, so that
+// still water costs no scan of it. Anything else means "look".
+constexpr int16_t kQuiet = 1;
+inline bool hasQuietSlot(int32_t width, int32_t gridW, int32_t gridH) {
+    return tableSize(gridW, gridH) < (int64_t)width * mapRows(gridH);
+}
 void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, int32_t width,
                  int32_t height);
 
 // Pixel mode 2's wide map B, compact when the frame has room for it (int16 indices).
 struct WideLayout {
     bool compact;
-    int64_t table, flag, columns, rows;
+    int64_t table, flag, quiet, columns, rows;
 };
 WideLayout wideLayout(int32_t width, int32_t height);
 

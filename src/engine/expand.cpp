@@ -28,9 +28,15 @@ inline int roundShift(int32_t v) {
 void expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW,
             int32_t gridH, int32_t width, int16_t fresh) {
     const int32_t rows = mapRows(gridH);
+    const int64_t size = tableSize(gridW, gridH);
+    int16_t* quiet = hasQuietSlot(width, gridW, gridH) ? table + size : nullptr;
     // Still water: nothing renders now and nothing rendered last time.
-    if (allEqual(cellMapB, tableSize(gridW, gridH), kStill) && allZero(table, tableSize(gridW, gridH)))
+    const bool wasQuiet = (quiet && *quiet == kQuiet) || allZero(table, size);
+    if (wasQuiet && allEqual(cellMapB, size, kStill)) {
+        if (quiet) *quiet = kQuiet;
         return;
+    }
+    bool rendering = false;
     const Level lv = level();
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
         const int64_t at = (int64_t)by * gridW;
@@ -43,11 +49,13 @@ void expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int
             const int16_t b = cellMapB[at + bx];
             const bool render = stillCount(b) < kStill, refill = render && needsRefill(b) && nc > 0;
             table[at + bx] = refill ? fresh : (int16_t)render;
+            rendering |= render;
             if (refill)
                 fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc,
                           shifts + (int64_t)r0 * width + x0, width);
         }
     }
+    if (quiet) *quiet = rendering ? 0 : kQuiet;
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
                  int32_t height) {
     const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height), rows = mapRows(gridH);
     const bool lines = d.columns || d.rows;
-    if (!lines && allZero(d.table, tableSize(gridW, gridH))) return;
+    if (!lines && ((d.quiet && *d.quiet == kQuiet) || allZero(d.table, tableSize(gridW, gridH)))) return;
     RowJob job{source, nullptr, nullptr, d.columns,       0,
                0,      width,   height,  strideOf(width), readLimitOf(width, height)};
     const SpanKernel span = spanKernel(level(), job.stride);

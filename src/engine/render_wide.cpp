@@ -15,7 +15,12 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
     const int16_t* tableA = a + l.table;
     int16_t* tableB = b + l.table;
     const int64_t size = tableSize(gridW, gridH);
-    if (allZero(tableA, size) && allZero(tableB, size)) return;
+    const bool quietA = hasQuietSlot(width, gridW, gridH) && tableA[size] == kQuiet;
+    if ((quietA || allZero(tableA, size)) && (b[l.quiet] == kQuiet || allZero(tableB, size))) {
+        b[l.quiet] = kQuiet;
+        return;
+    }
+    bool rendering = false;
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
         const int64_t at = (int64_t)by * gridW;
         if (allZero(tableA + at, gridW) && allZero(tableB + at, gridW)) continue;
@@ -23,6 +28,7 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
         for (int32_t bx = 0; bx < gridW; ++bx) {
             const int16_t t = tableA[at + bx];
             tableB[at + bx] = t != 0;
+            rendering |= t != 0;
             const int32_t x0 = bx * kCell, nc = width - x0 < kCell ? width - x0 : kCell;
             if (t != kFreshBlock || nc <= 0) continue;
             const int16_t* from = a + (int64_t)r0 * width + x0;
@@ -35,6 +41,7 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
             }
         }
     }
+    b[l.quiet] = rendering ? 0 : kQuiet;
 }
 
 // Thin frames: every pixel's whole displacement, or kSkipPixel where a mouse-only render leaves it alone.
@@ -95,7 +102,8 @@ WideLayout wideLayout(int32_t width, int32_t height) {
     WideLayout l;
     l.table = (int64_t)width * mapRows(gridHeightOf(height));
     l.flag = l.table + tableSize(gridWidthOf(width), gridHeightOf(height));
-    l.columns = l.flag + 1;
+    l.quiet = l.flag + 1;
+    l.columns = l.quiet + 1;
     l.rows = l.columns + width;
     l.compact = l.rows + height <= 2 * (int64_t)width * height;
     return l;
@@ -128,7 +136,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uin
     }
     const int16_t* b = reinterpret_cast<const int16_t*>(wideMapB);
     const bool lines = b[l.flag] != 0;
-    renderFrame({reinterpret_cast<const uint16_t*>(b), b + l.table, lines ? b + l.columns : nullptr,
-                 lines ? b + l.rows : nullptr},
+    renderFrame({reinterpret_cast<const uint16_t*>(b), b + l.table, b + l.quiet,
+                 lines ? b + l.columns : nullptr, lines ? b + l.rows : nullptr},
                 source, target, width, height);
 }
