@@ -49,7 +49,9 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
         const int32_t by = (r < rows ? r : rows - 1) / kCell;
         // Rows above the maps repeat the last map row, so they belong to the last block row.
         const int32_t end = (by + 1) * kCell >= rows ? height : (by + 1) * kCell;
-        findRuns(d.table + (int64_t)by * gridW, gridW, width, lines, runs);
+        const int16_t* table = d.table + (int64_t)by * gridW;
+        runs.count = 0;
+        if (lines || !allZero(table, gridW)) findRuns(table, gridW, width, lines, runs);
         if (runs.count == 0) {
             r = end;
             continue;

@@ -11,14 +11,17 @@ namespace {
 
 // Height difference across two cells -> quarter pixels. Below the dead band a corner is at most a quarter
 // pixel, which interpolates to under half a pixel and so moves nothing: such water counts as still.
-// The knee keeps weak title drops visible without strong desktop drops tearing the picture.
+// The knee keeps gentle water lively while strong desktop drops only bend the picture.
 constexpr int32_t kDeadBand = 64;
+// The steepest water shifts a corner 32 pixels; bilinear blocks then move neighbouring pixels at most 8
+// apart, so even saturated waves bend the picture instead of tearing it.
+constexpr int32_t kSlopeCap = 128;
 
 inline int16_t slopeToQuarter(int32_t dh) {
     const int32_t a = dh < 0 ? -dh : dh;
     if (a < kDeadBand) return 0;
-    int32_t q = a <= 1024 ? a / 32 : 32 + (a - 1024) / 128;
-    if (q > kMaxQuarter) q = kMaxQuarter;
+    int32_t q = a <= 1024 ? a / 32 : 32 + (a - 1024) / 256;
+    if (q > kSlopeCap) q = kSlopeCap;
     return (int16_t)(dh < 0 ? -q : q);
 }
 
@@ -31,8 +34,8 @@ __attribute__((target("sse2"))) inline __m128i quarters(__m128i dh) {
     const __m128i a = _mm_sub_epi32(_mm_xor_si128(dh, sign), sign);
     const __m128i gentle = _mm_srli_epi32(a, 5);
     __m128i steep =
-        _mm_add_epi32(_mm_set1_epi32(32), _mm_srli_epi32(_mm_sub_epi32(a, _mm_set1_epi32(1024)), 7));
-    const __m128i cap = _mm_set1_epi32(kMaxQuarter);
+        _mm_add_epi32(_mm_set1_epi32(32), _mm_srli_epi32(_mm_sub_epi32(a, _mm_set1_epi32(1024)), 8));
+    const __m128i cap = _mm_set1_epi32(kSlopeCap);
     steep = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi32(steep, cap), cap),
                          _mm_andnot_si128(_mm_cmpgt_epi32(steep, cap), steep));
     const __m128i isSteep = _mm_cmpgt_epi32(a, _mm_set1_epi32(1024));

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kDropRadius = 3;
 constexpr int kHeightMax = 32767;
+constexpr int32_t kLightLift = 16;
 
 // Splash profile (1 - d^2/r^2)^2 scaled to 256 at the centre: round, smooth, a few cells wide.
 struct DropProfile {
@@ -113,6 +114,9 @@ extern "C" void RORIVEDER_CALL RoriveDerFun1(int16_t* grid, int32_t cellX, int32
                                              int32_t gridW, int32_t gridH) {
     if (!grid || gridW < 1 || gridH < 1) return;
     if (cellX < 0 || cellY < 0 || cellX >= gridW || cellY >= gridH) return;
+    // Light drops (the title preview's pointer drops 8) are lifted by a fixed amount so that they clear the
+    // slope dead band for a few frames; strong ones barely change.
+    if (strength != 0) strength += strength > 0 ? kLightLift : -kLightLift;
     strength = clampInt(strength, -4096, 4096);
     for (int dy = -kDropRadius; dy <= kDropRadius; ++dy) {
         const int32_t y = cellY + dy;
