@@ -1,19 +1,24 @@
 #include "MainForm.h"
 
 #include "ExeDir.h"
+#include "OptionAdapters.h"
 #include "StartupRegistration.h"
+#include "effect/MouseDrops.h"
 #include "effect/RippleMessages.h"
+#include "effect/RunControl.h"
+#include "effect/TitlePreview.h"
+#include "effect/WallpaperCheck.h"
 #include "framework/Application.h"
 #include "framework/Framework.h"
 #include "platform/Messages.h"
 #include "skin/Skregister.h"
+#include "skin/Skregistercontrols.h"
 
 namespace orvo {
 
 TMainForm* MainForm = nullptr;
 
 namespace {
-constexpr const char* kDesktopKey = "\\Control Panel\\Desktop";
 constexpr int kPreviewWidth = 192; // Image_Screen
 } // namespace
 
@@ -23,6 +28,7 @@ void registerAppClasses() {
     done = true;
     registerFrameworkClasses();
     skin::registerSkinClasses();
+    skin::registerSkinControlClasses();
     registerClass<TTrayIcon>("TTrayIcon");
 }
 
@@ -44,20 +50,21 @@ void TMainForm::FormCreate(Component*) {
     if (Application* app = application())
         app->onMessage = [this](Message& m, bool& handled) { AppMessageFilter(m, handled); };
     TrayIcon->setIconIndex(0);
-
-    DesktopKey = std::make_unique<RegistryKey>();
-    if (DesktopKey->open(kDesktopKey)) {
-        if (DesktopKey->valueExists("Wallpaper")) WallpaperPath = DesktopKey->readString("Wallpaper");
-        if (DesktopKey->valueExists("ConvertedWallpaper"))
-            ConvertedWallpaperPath = DesktopKey->readString("ConvertedWallpaper");
-    }
+    effect_ = std::make_unique<effect::EffectContext>(this);
+    effect::OpenDesktopKey(*effect_);
 
     const int screenW = port().screenWidth(), screenH = port().screenHeight();
     ScreenAspect = static_cast<double>(screenW) / (screenH > 0 ? screenH : 1);
     PreviewScale = static_cast<double>(kPreviewWidth) / (screenW > 0 ? screenW : 1);
     doubleBuffered = true;
     Panel_Screen->doubleBuffered = true;
+    giveRegionEditsTheirRanges();
 
+    LoadOptions();
+    UpdateRegionGeometry();
+    ApplyEffectSettings();
+    effect::SetupTitlePreview(*effect_, skSkinForm1->glyph(), *Timer_Ripple);
+    effect::StartEffect(*effect_);
     ShowPage(0);
     buildTrayMenu();
     TrayIcon->setPopupMenu(TrayMenu);
@@ -65,38 +72,41 @@ void TMainForm::FormCreate(Component*) {
 }
 
 void TMainForm::FormClose(Component*, CloseAction&) {
-    // Teardown: everything the window holds goes, in this order.
-    if (Timer_Ripple) Timer_Ripple->setEnabled(false);
+    if (skCheckBox_Run->checked()) ensureStartupRegistration(port().executablePath());
+
+    // Teardown: the render thread stops before anything it uses goes away.
+    if (effect_) {
+        effect_->Running = false;
+        effect::StopEffect(*effect_, true);
+    }
+    Timer_Ripple->setEnabled(false);
+    if (effect_) {
+        effect::ReleaseTitlePreview(*effect_);
+        effect::ReleaseEffect(*effect_);
+    }
     optionFile.release();
-    if (DesktopKey) DesktopKey->close();
-    DesktopKey.reset();
     Component::destroy(TrayMenu);
     TrayMenu = nullptr;
 }
 
 void TMainForm::FormDestroy(Component*) {}
 
-void TMainForm::AppMessageFilter(Message&, bool&) {}
-
-void TMainForm::Timer_RippleTimer(Component*) {}
-
-void TMainForm::Image_TitleMouseDown(Component*, MouseButton, ShiftState, int, int) {}
-
-void TMainForm::Image_TitleMouseMove(Component*, ShiftState, int, int) {}
-
-void TMainForm::skImageButton_RunClick(Component*) {}
-
-bool TMainForm::wndProc(uint32_t message, uintptr_t, intptr_t, intptr_t& result) {
+bool TMainForm::wndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     switch (message) {
     case msg::QueryEndSession:
         result = 1;
         close();
         return true;
+    case msg::SettingChange:
+        if (effect_)
+            effect::WallpaperCheck(*effect_, skCheckBox_Icon->checked(), skCheckBox_Mirror->checked(),
+                                   Geometry.mirrorSourceRect);
+        return true;
     case WM_RIPPLE_SHOWWINDOW:
         TrayIcon->restore();
         return true;
     default:
-        return false;
+        return effect_ && effect::HandleRippleMessage(*effect_, message, wParam, lParam);
     }
 }
 

@@ -1,15 +1,24 @@
 #pragma once
 
+#include "effect/EffectContext.h"
+#include "effect/EffectHost.h"
+#include "effect/EffectSettings.h"
 #include "framework/Form.h"
 #include "framework/Image.h"
 #include "framework/ImageList.h"
+#include "framework/Label.h"
 #include "framework/Panel.h"
 #include "framework/PopupMenu.h"
-#include "framework/Registry.h"
 #include "framework/Timer.h"
 #include "settings/OptionFile.h"
+#include "settings/RegionGeometry.h"
+#include "skin/Skcheckbox.h"
 #include "skin/Skimagebutton.h"
+#include "skin/Skradiobutton.h"
+#include "skin/Skradiogroup.h"
 #include "skin/Skskinform.h"
+#include "skin/Skspinedit.h"
+#include "skin/Sktrackbar.h"
 #include "tray/Trayicon.h"
 
 #include <memory>
@@ -17,15 +26,22 @@
 
 namespace orvo {
 
+using skin::TskCheckBox;
 using skin::TskImageButton;
+using skin::TskRadioButton;
+using skin::TskRadioGroup;
 using skin::TskSkinForm;
+using skin::TskSpinEdit;
+using skin::TskTrackBar;
+
+struct OptionControlAdapters;
 
 constexpr const char* kHomePage = "https://orvoduzada.org/";
 constexpr const char* kSupportMail = "mailto:support@orvoduzada.org";
 
 // The program's only window: the settings window with its four pages, its message map, the tray icon
 // and the life cycle of the whole program.
-class TMainForm : public Form {
+class TMainForm : public Form, public effect::EffectHost {
 public:
     explicit TMainForm(Component* owner);
     ~TMainForm() override;
@@ -55,6 +71,37 @@ public:
     void Image_TitleMouseMove(Component* sender, ShiftState shift, int x, int y);
     void AppMessageFilter(Message& message, bool& handled);
 
+    // Settings pages.
+    void LoadOptions();
+    void SaveOptions();
+    void UpdateRegionGeometry();
+    bool ValidateRegion();
+    void skCheckBox_IconClick(Component* sender);
+    void skCheckBox_MirrorClick(Component* sender);
+    void skTrackBar_MirrorChange(Component* sender);
+    void skSpinEdit_LeftChange(Component* sender);
+    void skCheckBox_MouseMoveClick(Component* sender);
+    void skTrackBar_MouseLeftChange(Component* sender);
+    void skCheckBox_RippleClick(Component* sender);
+    void skTrackBar_FrequencyChange(Component* sender);
+    void skTrackBar_RefreshChange(Component* sender);
+    void skRadioButton_AutoClick(Component* sender);
+    void skCheckBox_RunClick(Component* sender);
+    void DrawRegionPreview();
+
+    // The effect, as the pages set it.
+    effect::EffectSettings EffectSettingsFromPages();
+    void ApplyEffectSettings();
+    effect::EffectContext& Effect() { return *effect_; }
+
+    // What the effect asks of the window.
+    WindowHandle mainWindowHandle() override { return handle(); }
+    bool isMainWindowVisible() override { return visible(); }
+    void setMainWindowVisible(bool v) override { setVisible(v); }
+    effect::ScreenPageState updateRegionGeometry() override;
+    Image& screenImage() override { return *Image_Screen; }
+    Image& titleImage() override { return *Image_Title; }
+
     // Window-level components.
     TskSkinForm* skSkinForm1 = nullptr;
     Image* Image_Title = nullptr;
@@ -75,18 +122,63 @@ public:
     TTrayIcon* TrayIcon = nullptr;
     ImageList* ImageList_Tray = nullptr;
 
+    // Screen page.
+    Image* Image_Screen = nullptr;
+    TskSpinEdit* skSpinEdit_Left = nullptr;
+    TskSpinEdit* skSpinEdit_Right = nullptr;
+    TskSpinEdit* skSpinEdit_Top = nullptr;
+    TskSpinEdit* skSpinEdit_Bottom = nullptr;
+    TskSpinEdit* skSpinEdit_Top_Mirror = nullptr;
+    TskSpinEdit* skSpinEdit_Bottom_Mirror = nullptr;
+    TskCheckBox* skCheckBox_Icon = nullptr;
+    TskCheckBox* skCheckBox_Mirror = nullptr;
+    Label* Label_Mirror = nullptr;
+    TskTrackBar* skTrackBar_Mirror = nullptr;
+    // Mouse page.
+    TskCheckBox* skCheckBox_MouseMove = nullptr;
+    TskCheckBox* skCheckBox_MouseLeft = nullptr;
+    TskCheckBox* skCheckBox_MouseRight = nullptr;
+    TskTrackBar* skTrackBar_MouseMove = nullptr;
+    TskTrackBar* skTrackBar_MouseLeft = nullptr;
+    TskTrackBar* skTrackBar_MouseRight = nullptr;
+    Label* Label_MouseMove = nullptr;
+    Label* Label_MouseLeft = nullptr;
+    Label* Label_MouseRight = nullptr;
+    // Duzada page.
+    TskCheckBox* skCheckBox_Ripple = nullptr;
+    TskTrackBar* skTrackBar_Frequency = nullptr;
+    TskTrackBar* skTrackBar_Amplitude = nullptr;
+    TskTrackBar* skTrackBar_Perspective = nullptr;
+    TskTrackBar* skTrackBar_Speed = nullptr;
+    Label* Label_Frequency = nullptr;
+    Label* Label_Amplitude = nullptr;
+    Label* Label_Perspective = nullptr;
+    Label* Label_Speed = nullptr;
+    TskRadioGroup* skRadioGroup_Direction = nullptr;
+    // System page.
+    TskCheckBox* skCheckBox_Run = nullptr;
+    TskCheckBox* skCheckBox_ScreenSave = nullptr;
+    TskRadioButton* skRadioButton_Auto = nullptr;
+    TskRadioButton* skRadioButton_Yes = nullptr;
+    TskRadioButton* skRadioButton_No = nullptr;
+    TskTrackBar* skTrackBar_Refresh = nullptr;
+    Label* Label_Refresh = nullptr;
+
     // State kept by the window.
     OptionFile optionFile;
     int Optimization = 0;
-    std::unique_ptr<RegistryKey> DesktopKey;
-    std::string WallpaperPath;
-    std::string ConvertedWallpaperPath;
     double ScreenAspect = 1.0;
     double PreviewScale = 1.0;
     PopupMenu* TrayMenu = nullptr;
+    RegionGeometry Geometry;
 
 private:
     void bindComponents();
+    void bindPageComponents();
+    void giveRegionEditsTheirRanges();
+    void publishNotify(const char* name, void (TMainForm::*handler)(Component*));
+    std::unique_ptr<OptionControlAdapters> optionControls_;
+    std::unique_ptr<effect::EffectContext> effect_;
     void buildTrayMenu();
 };
 

@@ -2,6 +2,10 @@
 
 namespace orvo {
 
+void TMainForm::publishNotify(const char* name, void (TMainForm::*handler)(Component*)) {
+    publishHandler<NotifyEvent>(name, [this, handler](Component* s) { (this->*handler)(s); });
+}
+
 // The description refers to components and handlers by name; these tables connect the names.
 void TMainForm::bindComponents() {
     bindField("skSkinForm1", skSkinForm1);
@@ -22,24 +26,22 @@ void TMainForm::bindComponents() {
     bindField("Timer_Ripple", Timer_Ripple);
     bindField("TrayIcon", TrayIcon);
     bindField("ImageList", ImageList_Tray);
+    bindPageComponents();
 
-    auto notify = [this](const char* name, void (TMainForm::*handler)(Component*)) {
-        publishHandler<NotifyEvent>(name, [this, handler](Component* s) { (this->*handler)(s); });
-    };
-    notify("FormCreate", &TMainForm::FormCreate);
-    notify("FormDestroy", &TMainForm::FormDestroy);
-    notify("skImageButton_ScreenClick", &TMainForm::skImageButton_ScreenClick);
-    notify("skImageButton_MouseClick", &TMainForm::skImageButton_MouseClick);
-    notify("skImageButton_RippleClick", &TMainForm::skImageButton_RippleClick);
-    notify("skImageButton_SystemClick", &TMainForm::skImageButton_SystemClick);
-    notify("skImageButton_MinClick", &TMainForm::skImageButton_MinClick);
-    notify("skImageButton_CloseClick", &TMainForm::skImageButton_CloseClick);
-    notify("skImageButton_HomeClick", &TMainForm::skImageButton_HomeClick);
-    notify("skImageButton_MailClick", &TMainForm::skImageButton_MailClick);
-    notify("skImageButton_RunClick", &TMainForm::skImageButton_RunClick);
-    notify("TrayIconMinimize", &TMainForm::TrayIconMinimize);
-    notify("TrayIconRestore", &TMainForm::TrayIconRestore);
-    notify("Timer_RippleTimer", &TMainForm::Timer_RippleTimer);
+    publishNotify("FormCreate", &TMainForm::FormCreate);
+    publishNotify("FormDestroy", &TMainForm::FormDestroy);
+    publishNotify("skImageButton_ScreenClick", &TMainForm::skImageButton_ScreenClick);
+    publishNotify("skImageButton_MouseClick", &TMainForm::skImageButton_MouseClick);
+    publishNotify("skImageButton_RippleClick", &TMainForm::skImageButton_RippleClick);
+    publishNotify("skImageButton_SystemClick", &TMainForm::skImageButton_SystemClick);
+    publishNotify("skImageButton_MinClick", &TMainForm::skImageButton_MinClick);
+    publishNotify("skImageButton_CloseClick", &TMainForm::skImageButton_CloseClick);
+    publishNotify("skImageButton_HomeClick", &TMainForm::skImageButton_HomeClick);
+    publishNotify("skImageButton_MailClick", &TMainForm::skImageButton_MailClick);
+    publishNotify("skImageButton_RunClick", &TMainForm::skImageButton_RunClick);
+    publishNotify("TrayIconMinimize", &TMainForm::TrayIconMinimize);
+    publishNotify("TrayIconRestore", &TMainForm::TrayIconRestore);
+    publishNotify("Timer_RippleTimer", &TMainForm::Timer_RippleTimer);
     publishHandler<CloseEvent>("FormClose", [this](Component* s, CloseAction& a) { FormClose(s, a); });
     publishHandler<MouseEvent>("Image_TitleMouseDown",
                                [this](Component* s, MouseButton b, ShiftState sh, int x, int y) {

@@ -26,6 +26,8 @@ void TMainForm::TrayIconMinimize(Component*) {
 void TMainForm::TrayIconRestore(Component*) {
     show();
     Timer_Ripple->setEnabled(true);
+    // Unsaved edits give way to the file, now with the region limits of a visible window.
+    LoadOptions();
 }
 
 void TMainForm::TrayIconClick(Component*) {

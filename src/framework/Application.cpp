@@ -98,7 +98,7 @@ void Application::handleException(const std::exception& e) {
 }
 
 void Application::showException(const std::string& message) {
-    port().messageBox(message, title);
+    port().messageBox(message, title, BoxIcon::Error);
 }
 
 WindowHandle Application::utilityWindow() {

@@ -214,19 +214,22 @@ void Form::invalidateRect(const Rect& r) {
 }
 
 void Form::update() {
-    if (!handle_ || dirty_.isEmpty()) return;
-    if (backBuffer_.width() != width() || backBuffer_.height() != height()) {
-        backBuffer_.setSize(width(), height());
-        dirty_ = clientRect();
+    if (!handle_) return;
+    // A control that sizes itself while painting invalidates again; a couple of passes settle it.
+    for (int pass = 0; pass < 3 && !dirty_.isEmpty(); ++pass) {
+        if (backBuffer_.width() != width() || backBuffer_.height() != height()) {
+            backBuffer_.setSize(width(), height());
+            dirty_ = clientRect();
+        }
+        Rect dirty = dirty_;
+        dirty_ = {};
+        Canvas& canvas = backBuffer_.canvas();
+        canvas.resetClip();
+        canvas.intersectClip(dirty);
+        paintTree(canvas);
+        canvas.resetClip();
+        port().present(handle_, backBuffer_.view(), dirty);
     }
-    Rect dirty = dirty_;
-    dirty_ = {};
-    Canvas& canvas = backBuffer_.canvas();
-    canvas.resetClip();
-    canvas.intersectClip(dirty);
-    paintTree(canvas);
-    canvas.resetClip();
-    port().present(handle_, backBuffer_.view(), dirty);
 }
 
 Point Form::formToScreen(Point p) const {

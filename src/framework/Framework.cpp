@@ -1,6 +1,7 @@
 #include "Framework.h"
 
 #include "Edit.h"
+#include "Bevel.h"
 #include "Image.h"
 #include "ImageList.h"
 #include "Label.h"
@@ -15,6 +16,7 @@ void registerFrameworkClasses() {
     registerClass<Image>("TImage");
     registerClass<Timer>("TTimer");
     registerClass<ImageList>("TImageList");
+    registerClass<Bevel>("TBevel");
     registerClass<Edit>("TEdit");
 }
 

@@ -45,6 +45,8 @@ struct WindowSpec {
 
 enum class ShowMode { Hide, Show, ShowNoActivate, Minimize, Restore };
 
+enum class BoxIcon { Error, Warning };
+
 enum class TrayAction { Add, Modify, Delete };
 
 struct TrayIconData {
@@ -69,7 +71,7 @@ public:
     // Process
     virtual std::string executablePath() = 0;
     virtual std::string commandLine() = 0; // raw, program path included
-    virtual void messageBox(const std::string& text, const std::string& caption) = 0;
+    virtual void messageBox(const std::string& text, const std::string& caption, BoxIcon icon) = 0;
     // Held until the process ends; false when another process holds the same name.
     virtual bool acquireNamedLock(const std::string& name) = 0;
     virtual void setCurrentThreadIdle() = 0;

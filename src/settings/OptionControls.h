@@ -10,30 +10,24 @@ namespace orvo {
 // state changes.
 class ValueControl {
 public:
+    virtual ~ValueControl() = default;
     virtual int value() const = 0;
     virtual void setValue(int value) = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual void setVisible(bool visible) = 0;
-
-protected:
-    ~ValueControl() = default;
 };
 
 class CheckControl {
 public:
+    virtual ~CheckControl() = default;
     virtual bool checked() const = 0;
     virtual void setChecked(bool checked) = 0;
-
-protected:
-    ~CheckControl() = default;
 };
 
 class TextControl {
 public:
+    virtual ~TextControl() = default;
     virtual void setText(const std::string& text) = 0;
-
-protected:
-    ~TextControl() = default;
 };
 
 // The settings window's editors, by role. Every pointer is set before loading or saving.

@@ -135,7 +135,7 @@ void box() {
             Sleep(50);
         }
     });
-    port().messageBox("Something went wrong.", "Orvo Smoke Box");
+    port().messageBox("Something went wrong.", "Orvo Smoke Box", orvo::BoxIcon::Error);
     closer.join();
     check(found, "message box shown with its caption");
 }

@@ -84,8 +84,9 @@ std::vector<PostedMessage> SimPort::foreignMessages() const {
     return foreignMessages_;
 }
 
-void SimPort::messageBox(const std::string& text, const std::string& caption) {
+void SimPort::messageBox(const std::string& text, const std::string& caption, BoxIcon icon) {
     messageBoxes_.emplace_back(text, caption);
+    messageBoxIcons_.push_back(icon);
 }
 
 bool SimPort::acquireNamedLock(const std::string& name) {

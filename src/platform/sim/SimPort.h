@@ -99,7 +99,8 @@ public:
     // --- Port ---
     std::string executablePath() override { return exePath_; }
     std::string commandLine() override { return commandLine_; }
-    void messageBox(const std::string& text, const std::string& caption) override;
+    void messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
+    const std::vector<BoxIcon>& messageBoxIcons() const { return messageBoxIcons_; }
     bool acquireNamedLock(const std::string& name) override;
     void setCurrentThreadIdle() override {}
     void sleep(unsigned milliseconds) override;
@@ -224,6 +225,7 @@ private:
 
     std::set<std::string> locks_, foreignLocks_;
     std::vector<std::pair<std::string, std::string>> messageBoxes_;
+    std::vector<BoxIcon> messageBoxIcons_;
     std::vector<ShellCall> shellCalls_;
     std::vector<TrayIconData> trayIcons_;
     bool trayFails_ = false;

@@ -24,7 +24,7 @@ public:
 
     std::string executablePath() override;
     std::string commandLine() override;
-    void messageBox(const std::string& text, const std::string& caption) override;
+    void messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
     bool acquireNamedLock(const std::string& name) override;
     void setCurrentThreadIdle() override;
     void sleep(unsigned milliseconds) override;

@@ -108,8 +108,9 @@ void Win32Port::setClipboardText(const std::string& text) {
     CloseClipboard();
 }
 
-void Win32Port::messageBox(const std::string& text, const std::string& caption) {
-    MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+void Win32Port::messageBox(const std::string& text, const std::string& caption, BoxIcon icon) {
+    const UINT type = icon == BoxIcon::Warning ? MB_ICONWARNING : MB_ICONERROR;
+    MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | type);
 }
 
 } // namespace orvo::win32
