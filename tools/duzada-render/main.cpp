@@ -2,6 +2,9 @@
 // PNG files and/or an animated GIF.
 //   duzada-render [--input IMG | --size WxH] [--effect mouse|auto|both] [--direction td|bu|lr|rl]
 //                 [--steps N] [--every K] [--mode 0|1|2] [--frames DIR] [--gif FILE] [--seed S]
+//                 [--strength N] [--trail N] [--drop-every K] [--amplitude A] [--frequency F]
+// Drops of --strength fall at random spots every --drop-every steps; --trail N adds a gliding pointer's
+// drops of that strength (0: none). --amplitude and --frequency shape the automatic wave.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -24,6 +27,7 @@ namespace {
 struct Options {
     std::string input, frames, gif, effect = "mouse", direction = "td";
     int width = 320, height = 200, steps = 90, every = 1, mode = 0;
+    int strength = 80, trail = 0, dropEvery = 16, amplitude = 10, frequency = 20;
     unsigned seed = 1;
 };
 
@@ -53,6 +57,16 @@ bool parse(int argc, char** argv, Options& o) {
             o.gif = v;
         else if (a == "--seed")
             o.seed = (unsigned)std::atoi(v);
+        else if (a == "--strength")
+            o.strength = std::atoi(v);
+        else if (a == "--trail")
+            o.trail = std::atoi(v);
+        else if (a == "--drop-every")
+            o.dropEvery = std::max(1, std::atoi(v));
+        else if (a == "--amplitude")
+            o.amplitude = std::atoi(v);
+        else if (a == "--frequency")
+            o.frequency = std::atoi(v);
         else
             return false;
     }
@@ -122,7 +136,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: duzada-render [--input IMG | --size WxH] [--effect mouse|auto|both] "
                      "[--direction td|bu|lr|rl] [--steps N] [--every K] [--mode 0|1|2] [--frames DIR] "
-                     "[--gif FILE] [--seed S]\n");
+                     "[--gif FILE] [--seed S] [--strength N] [--trail N] [--drop-every K] [--amplitude A] "
+                     "[--frequency F]\n");
         return 2;
     }
     std::vector<uint8_t> rgb;
@@ -161,14 +176,14 @@ int main(int argc, char** argv) {
     std::mt19937 rng(o.seed);
     for (int step = 0; step < o.steps; ++step) {
         if (mouse) {
-            // A pointer gliding along a loop leaves a trail; now and then a heavier drop falls elsewhere.
+            // Drops fall at random spots now and then; a pointer gliding along a loop may leave a trail.
+            if (step % o.dropEvery == 0)
+                RoriveDerFun1(f.current(), (int32_t)(rng() % f.gw), (int32_t)(rng() % f.gh), o.strength, f.gw,
+                              f.gh);
             const double t = step * 0.06;
             const int32_t cx = (int32_t)((0.5 + 0.38 * std::sin(t * 1.3)) * (f.gw - 1));
             const int32_t cy = (int32_t)((0.5 + 0.35 * std::sin(t * 2.1 + 0.5)) * (f.gh - 1));
-            if (step % 3 == 0) RoriveDerFun1(f.current(), cx, cy, 240, f.gw, f.gh);
-            if (step % 29 == 5)
-                RoriveDerFun1(f.current(), (int32_t)(rng() % f.gw), (int32_t)(rng() % f.gh), 1000, f.gw,
-                              f.gh);
+            if (o.trail != 0 && step % 3 == 0) RoriveDerFun1(f.current(), cx, cy, o.trail, f.gw, f.gh);
             RoriveDerFun2(f.current(), f.previous(), f.previous(), f.gw, f.gh, 6);
             RoriveDerFun3(f.cellA.data(), f.cellB.data(), f.previous(), f.gw, f.gh);
             if (mode == 1) {
@@ -181,8 +196,8 @@ int main(int argc, char** argv) {
         }
         if (automatic) {
             const int32_t phase = (step * 8) % 720;
-            RoriveDerFun9(f.colA.data(), f.colB.data(), f.w, phase, 25, 45, 1.6);
-            RoriveDerFun9(f.rowA.data(), f.rowB.data(), f.h, phase, 25, 45, 1.6);
+            RoriveDerFun9(f.colA.data(), f.colB.data(), f.w, phase, o.frequency, o.amplitude, 1.6);
+            RoriveDerFun9(f.rowA.data(), f.rowB.data(), f.h, phase, o.frequency, o.amplitude, 1.6);
         }
         if (mouse && automatic) {
             if (mode == 1) {
