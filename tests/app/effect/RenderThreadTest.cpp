@@ -2,6 +2,7 @@
 #include "hook/sim/HookSim.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace orvo::effect::test {
 
@@ -15,8 +16,9 @@ protected:
 
     void startWith(bool mouse, bool automatic) {
         EffectSettings s = settingsFor(kRegion);
-        s.MouseLeft = mouse;
+        s.MouseLeft = s.MouseMove = mouse;
         s.MouseLeftPosition = 100;
+        s.MouseMovePosition = 20;
         s.AutoRipple = automatic;
         s.AmplitudePosition = 60;
         s.SpeedPosition = 10;
@@ -61,7 +63,12 @@ TEST_F(RenderThreadTest, AClickRipplesTheRegionOnTheDesktopAndNothingElse) {
     EXPECT_EQ(hooksim::target(), host.window);
 
     hooksim::injectLeft(328, 296);
-    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= 20 && regionChanged(); }));
+    // Lets it run a few hundred milliseconds, with a drop now and then.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    ASSERT_TRUE(pumpUntil([&] {
+        hooksim::injectMove(260 + host.framesPainted % 100, 300);
+        return std::chrono::steady_clock::now() >= until && host.framesPainted >= 20 && regionChanged();
+    }));
     EXPECT_TRUE(outsideUnchanged());
 
     // A new wallpaper while running: the snapshot is handed over between steps.
