@@ -164,10 +164,13 @@ class Recorder : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, std::vector<double>> runs;
     void ReportRuns(const std::vector<Run>& reported) override {
-        for (const Run& r : reported)
+        for (const Run& r : reported) {
+            const double ms = r.GetAdjustedCPUTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                runs[r.run_name.str()].push_back(r.GetAdjustedCPUTime() * 1e3 /
-                                                 benchmark::GetTimeUnitMultiplier(r.time_unit));
+                runs[r.run_name.str()].push_back(ms);
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                runs[r.run_name.str()] = {ms}; // only aggregates are reported
+        }
         ConsoleReporter::ReportRuns(reported);
     }
     double median(const std::string& name) const {
