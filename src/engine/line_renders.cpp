@@ -14,7 +14,8 @@ using namespace orvo::engine;
 
 namespace {
 
-constexpr int32_t kBand = 2048;
+// Wide enough that frames up to 8K take one or two bands: every band walks all rows again.
+constexpr int32_t kBand = 8192;
 
 // One row of a band: n pixels whose source byte offsets within the row are known.
 using RowCopy = void (*)(uint8_t* out, const uint8_t* in, const int32_t* offsets, int n, bool endsRow,
