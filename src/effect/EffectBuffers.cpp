@@ -73,7 +73,7 @@ bool PrepareEffectBuffers(EffectContext& c, int left, int top, int width, int he
     }
     ClearEffectBuffers(c);
     c.Frame.resize(width, height);
-    c.TargetPixels = c.Frame.backPixels();
+    c.TargetPixels = c.Frame.target();
     c.Prepared = true;
     return true;
 }

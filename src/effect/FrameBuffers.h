@@ -2,39 +2,43 @@
 
 #include "framework/Bitmap.h"
 
-#include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace orvo::effect {
 
-// The rendered frame, three deep: the render thread writes one, one waits complete, the main thread
-// shows one. Neither side waits for the other, and a blit never sees a frame that is still being written.
+// The rendered frame. The engine leaves still areas of its target untouched, so the target must be one
+// picture that lives from frame to frame; a blit and a render never overlap, so a shown frame is whole.
 class FrameBuffers {
 public:
-    // Only while no render thread exists. New frames are black and none counts as shown.
+    // Only while no render thread exists. The new frame is black and counts as not rendered.
     void resize(int width, int height);
-    void release();
-    int width() const { return frames_[0].width(); }
-    int height() const { return frames_[0].height(); }
+    void release() { resize(0, 0); }
+    int width() const { return frame_.width(); }
+    int height() const { return frame_.height(); }
 
-    // Render thread: where the next frame goes.
-    uint8_t* backPixels() { return frames_[back_].bits(); }
-    // Render thread: the back frame is complete; returns where the one after goes.
-    uint8_t* publish();
+    // Where the engine renders.
+    uint8_t* target() { return frame_.bits(); }
+    // Render thread: around each render into target().
+    void beginWrite() { guard_.lock(); }
+    void endWrite() {
+        rendered_.store(true, std::memory_order_relaxed);
+        guard_.unlock();
+    }
 
-    // Main thread: the newest complete frame, or null while none was rendered since the last resize.
-    Bitmap* latest();
+    // Main thread: shows the frame through `show` unless nothing was rendered since the last resize.
+    template <typename Show> bool withFrame(Show show) {
+        std::lock_guard<std::mutex> lock(guard_);
+        if (!rendered_.load(std::memory_order_relaxed) || frame_.isEmpty()) return false;
+        show(frame_);
+        return true;
+    }
 
 private:
-    static constexpr int kIndex = 3;
-    static constexpr int kFresh = 4;
-
-    std::array<Bitmap, 3> frames_{Bitmap(0, 0, 24), Bitmap(0, 0, 24), Bitmap(0, 0, 24)};
-    int back_ = 0;              // render thread's
-    int front_ = 1;             // main thread's
-    std::atomic<int> ready_{2}; // index of the waiting frame, kFresh while the main thread has not taken it
-    bool haveFrame_ = false;    // main thread's: front_ holds a rendered frame
+    Bitmap frame_{0, 0, 24};
+    std::mutex guard_;
+    std::atomic<bool> rendered_{false};
 };
 
 } // namespace orvo::effect

@@ -28,9 +28,9 @@ void MouseMoveDrop(EffectContext& c, int x, int y) {
 void FrameBlit(EffectContext& c) {
     c.FramePosted.store(false, std::memory_order_release);
     if (!c.RenderThread.joinable()) return;
-    Bitmap* frame = c.Frame.latest();
-    if (!frame || frame->isEmpty()) return;
-    port().paintOnWindow(c.DesktopCanvas.Window, c.EffectRegion.left, c.EffectRegion.top, frame->view());
+    c.Frame.withFrame([&](Bitmap& frame) {
+        port().paintOnWindow(c.DesktopCanvas.Window, c.EffectRegion.left, c.EffectRegion.top, frame.view());
+    });
 }
 
 bool HandleRippleMessage(EffectContext& c, uint32_t message, uintptr_t wParam, intptr_t lParam) {

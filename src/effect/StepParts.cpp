@@ -32,12 +32,23 @@ void exchangeWaves(EffectContext& c) {
 }
 
 const uint8_t* source(EffectContext& c) {
-    c.SourcePixels = c.Snapshot.take(c.SourcePixels);
+    const uint8_t* taken = c.Snapshot.take(c.SourcePixels);
+    if (taken != c.SourcePixels) {
+        // The engine skips still areas, which hold the old picture: make it see everything as new.
+        c.CellMapA.zero();
+        c.CellMapB.zero();
+        c.PixelMapA.zero();
+        c.PixelMapB.zero();
+        c.WideMapA.zero();
+        c.WideMapB.zero();
+    }
+    c.SourcePixels = taken;
+    c.Frame.beginWrite();
     return c.SourcePixels;
 }
 
 void finishFrame(EffectContext& c) {
-    c.TargetPixels = c.Frame.publish();
+    c.Frame.endWrite();
     PostFrame(c);
     pause(c);
 }

@@ -10,7 +10,8 @@ void advanceWave(EffectContext& c);
 // Advances the automatic wave's phase and fills its two lines.
 void advanceAutoWave(EffectContext& c);
 void exchangeWaves(EffectContext& c);
-// The snapshot to read for this step (a recapture is picked up here).
+// The snapshot to read for this step (a recapture is picked up here); the frame is held for writing
+// until finishFrame.
 const uint8_t* source(EffectContext& c);
 // The frame is written: hand it to the main thread, tell it, and sleep.
 void finishFrame(EffectContext& c);

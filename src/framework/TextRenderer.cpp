@@ -5,6 +5,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -112,7 +113,8 @@ void draw(Bitmap& target, int x, int y, const Font& font, const std::string& str
             for (int gx = 0; gx < gl.width; ++gx) {
                 int px = penX + gl.xoff + gx;
                 if (px < clipLeft || px >= clipRight) continue;
-                int a = gl.coverage[static_cast<size_t>(gy) * gl.width + gx];
+                // Unhinted small text looks washed out: strengthen coverage so stems read as solid.
+                int a = std::min(255, gl.coverage[static_cast<size_t>(gy) * gl.width + gx] * 4 / 3);
                 if (!a) continue;
                 Color under = target.pixel(px, py);
                 auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };

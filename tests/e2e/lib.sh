@@ -20,8 +20,6 @@ e2e_begin() {
   cp "$ORVO_ROOT"/dist/win32/* "$APPDIR/"
   cp "$PROBE_SRC" "$APPDIR/probe.exe"
   APP="C:\\e2e-$$\\OrvoDuzada.exe"
-  wine explorer >/dev/null 2>&1 &
-  sleep 1
 }
 
 e2e_end() {
@@ -51,6 +49,12 @@ no_window() { [ "$(probe window-count "$TITLE")" = "0" ]; }
 start_program() { wine "$APP" "$@" >/dev/null 2>&1 & PROGRAM_PID=$!; }
 
 window_visible() { probe find-window "$TITLE" | grep -q "visible=$1"; }
+
+# Polls until the window's visibility is $1 (the window appears hidden and shows once created).
+becomes_visible() {
+  for _ in $(seq 40); do window_visible "$1" && return 0; sleep 0.5; done
+  return 1
+}
 
 close_program() {
   probe close "$TITLE" >/dev/null || true

@@ -15,7 +15,7 @@ check "none of these made a window" no_window
 
 start_program
 check "no argument makes the window" probe wait-window "$TITLE" 20000
-check "the window is shown" window_visible 1
+check "the window is shown" becomes_visible 1
 check "the window is 679x398 in the middle of the screen" bash -c "wine '$APPDIR/probe.exe' find-window '$TITLE' 2>/dev/null | grep -q ' 172 185 679 398'"
 check "a second instance ends at once" ends_at_once
 check "still one window" test "$(probe window-count "$TITLE")" = "1"
@@ -29,5 +29,5 @@ check "-start with Run=1 makes a window" probe wait-window "$TITLE" 20000
 check "it stays hidden" window_visible 0
 check "a second instance hands over and ends" ends_at_once
 sleep 1
-check "the hand-over shows the window" window_visible 1
+check "the hand-over shows the window" becomes_visible 1
 close_program

@@ -44,11 +44,25 @@ void Win32Port::present(WindowHandle window, const PixelView& backBuffer, const 
     ReleaseDC(hwnd, dc);
 }
 
+namespace {
+
+BOOL CALLBACK excludeVisibleWindow(HWND window, LPARAM dc) {
+    RECT r;
+    if (IsWindowVisible(window) && !IsIconic(window) && GetWindowRect(window, &r))
+        ExcludeClipRect(reinterpret_cast<HDC>(dc), r.left, r.top, r.right, r.bottom);
+    return TRUE;
+}
+
+} // namespace
+
 void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) {
     if (!drawable(pixels)) return;
     HWND hwnd = toHwnd(window); // null: the screen
     HDC dc = GetDC(hwnd);
     if (!dc) return;
+    // On the bare screen, leave the visible windows out: the picture lies under them as it would on the
+    // desktop's icon view, instead of over everything.
+    if (!hwnd) EnumWindows(excludeVisibleWindow, reinterpret_cast<LPARAM>(dc));
     drawRows(dc, x, y, pixels, {0, 0, pixels.width, pixels.height});
     ReleaseDC(hwnd, dc);
 }

@@ -106,15 +106,13 @@ TEST_F(StepTest, RenderStepsHandTheFrameOverWhole) {
     for (bool automatic : {false, true}) {
         applyWith(!automatic, automatic);
         if (!automatic) {
-            EXPECT_EQ(effect.Frame.latest(), nullptr); // nothing rendered since preparing
+            EXPECT_FALSE(effect.Frame.withFrame([](Bitmap&) {})) << "nothing rendered since preparing";
         }
         effect.WaveStep(effect);
         effect.RenderStep(effect);
-        Bitmap* frame = effect.Frame.latest();
-        ASSERT_NE(frame, nullptr);
         // At rest the ripple is the snapshot itself.
-        EXPECT_EQ(frame->pixel(7, 9), effect.Snapshot.current().pixel(7, 9));
-        EXPECT_NE(effect.TargetPixels, frame->bits());
+        EXPECT_TRUE(effect.Frame.withFrame(
+            [&](Bitmap& frame) { EXPECT_EQ(frame.pixel(7, 9), effect.Snapshot.current().pixel(7, 9)); }));
     }
 }
 
