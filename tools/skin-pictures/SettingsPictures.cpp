@@ -47,6 +47,49 @@ void drop(Surface& s, float cx, float cy, float r, const Paint& paint, float opa
              paint, opacity);
 }
 
+// The banner the title preview ripples: a sea under an evening sky, with lines and highlights that
+// show the water moving.
+void drawBannerScene(Surface& s) {
+    const int top = 31, horizon = 68, bottom = 97, left = 10, right = 572;
+    s.fillIn(
+        left, top, right, horizon, [](float, float) { return -1.f; },
+        vertical({{{0, Col::hex(0x7FC3E6)}, {0.7f, Col::hex(0xBFE3F2)}, {1, Col::hex(0xF6E7C1)}}}, top,
+                 horizon));
+    // Sun with a soft glow, low over the sea.
+    const float sunX = 468, sunY = 60;
+    s.fillIn(420, top, 520, horizon, circle(sunX, sunY, 22), solid(Col::hex(0xFFF4D6)), 0.45f);
+    s.fillIn(440, top, 500, horizon, circle(sunX, sunY, 11), solid(Col::hex(0xFFE08A)));
+    // Distant hills along the horizon.
+    s.fillIn(
+        left, 50, right, horizon + 1,
+        [](float x, float y) {
+            return (horizon - 5.5f - 4.f * std::sin(x / 47.f) - 2.5f * std::sin(x / 17.f + 2.f)) - y;
+        },
+        solid(Col::hex(0x3B7C8F)), 0.85f);
+    s.fillIn(
+        left, horizon, right, bottom, [](float, float) { return -1.f; },
+        vertical({{{0, Col::hex(0x3A96C4)}, {1, Col::hex(0x0F4E7A)}}}, horizon, bottom));
+    // Wave lines, closer together toward the horizon.
+    for (int k = 0; k < 9; ++k) {
+        const float y0 = horizon + 2.f + k * (2.f + k * 0.45f);
+        s.fillIn(
+            left, horizon, right, bottom,
+            [y0, k](float x, float y) {
+                return std::fabs(y - y0 - 0.9f * std::sin(x / (9.f + 2.f * k) + k)) - 0.35f - 0.05f * k;
+            },
+            solid(Col::hex(0xD8F1FB)), 0.28f + 0.02f * k);
+    }
+    // The sun's path on the water.
+    for (int k = 0; k < 8; ++k) {
+        const float y = horizon + 2.5f + k * 3.4f, half = 5.f + k * 2.2f;
+        s.fillIn(int(sunX - half - 2), int(y - 2), int(sunX + half + 2), int(y + 2),
+                 capsule(sunX - half, y, sunX + half, y, 0.8f), solid(Col::hex(0xFFE9A8)), 0.75f - k * 0.06f);
+    }
+    s.text(30, 36, "Orvo Duzada", 26, true, Col::hex(0x0C3F63), 0.35f);
+    s.text(28, 34, "Orvo Duzada", 26, true, Col::hex(0xFFFFFF));
+    s.text(31, 71, "Your desktop, a water surface", 13, false, Col::hex(0xEAF7FD));
+}
+
 // Everything but the tabs and the buttons.
 void drawBase(Surface& s) {
     s.fill([](float, float) { return -1.f; }, vertical({{{0, kBodyTop}, {1, kBodyBottom}}}, 30, H));
@@ -76,6 +119,7 @@ void drawBase(Surface& s) {
     s.fillIn(8, 29, 576, 100, roundRect(9, 30, 573, 98, 2), solid(kFrame));
     s.fillIn(10, 31, 572, 97, roundRect(10, 31, 572, 97, 1),
              vertical({{{0, Col::hex(0x5FB8E0)}, {1, Col::hex(0x1B6C9E)}}}, 31, 97));
+    drawBannerScene(s);
     // Emblem beside the banner: a drop falling into rings.
     const float ex = 623, ey = 76;
     for (int ring = 0; ring < 3; ++ring) {
@@ -97,7 +141,7 @@ void drawBase(Surface& s) {
     // Column 482 belongs to the sheet, so a selected tab joins it without a seam.
     s.fillRect(482, 104, 483, 350, kPage);
 
-    s.text(96, 373, "Orvo Duzada 1.0", 12, false, Col::hex(0x5E85A1));
+    s.text(96, 373, "Orvo Duzada 2.0", 12, false, Col::hex(0x5E85A1));
 }
 
 void cardShape(Surface& s, const Area& a, const Paint& fill, Col border, bool openLeft) {
