@@ -1,0 +1,88 @@
+#include "StoryFixture.h"
+
+#include "effect/RippleMessages.h"
+
+using namespace orvo;
+
+namespace {
+
+using TrayStory = orvo::stories::Story;
+
+void leftClickTrayIcon(sim::SimPort& sim, TMainForm* form) {
+    sim.sendMessage(form->TrayIcon->handle(), TTrayIcon::kCallbackMessage, 0, msg::LButtonUp);
+}
+void showWindowMessage(sim::SimPort& sim, TMainForm* form) {
+    sim.postMessage(form->handle(), WM_RIPPLE_SHOWWINDOW, 0, 0);
+}
+
+struct Restore {
+    const char* name;
+    void (*restore)(sim::SimPort&, TMainForm*);
+};
+
+TEST_F(TrayStory, RestoringFromTheTrayDropsUnsavedEdits) {
+    const Restore ways[] = {{"tray icon click", leftClickTrayIcon}, {"another instance", showWindowMessage}};
+    for (const Restore& way : ways) {
+        SCOPED_TRACE(way.name);
+        sim.putFile(stories::kOptionFile,
+                    "[Duzada]\r\nFrequency=30\r\n[Screen]\r\nLeft=600\r\nRight=500\r\n");
+        start();
+        form->skTrackBar_Frequency->setPosition(77);
+        form->skSpinEdit_Right->setValue(1000);
+        clickMinimise();
+        EXPECT_FALSE(sim.isWindowVisible(form->handle()));
+        EXPECT_FALSE(form->Timer_Ripple->enabled());
+        sim.advance(1000);
+
+        way.restore(sim, form);
+        app->processMessages();
+        EXPECT_TRUE(sim.isWindowVisible(form->handle()));
+        EXPECT_EQ(sim.foregroundWindow(), form->handle());
+        EXPECT_TRUE(form->Timer_Ripple->enabled());
+        EXPECT_EQ(form->skTrackBar_Frequency->position(), 30);
+        EXPECT_EQ(form->Label_Frequency->caption(), "30");
+        // The reload happens in a shown window: the stored Right, a change from the edit, meets the
+        // limit of Left, which the load left as it was.
+        EXPECT_EQ(form->skSpinEdit_Left->value(), 600);
+        EXPECT_EQ(form->skSpinEdit_Right->value(), 601);
+        closeWindow();
+    }
+}
+
+TEST_F(TrayStory, ClickingTheIconTogglesTheWindowWhileTheEffectRunsOn) {
+    start();
+    leftClickTrayIcon(sim, form);
+    EXPECT_FALSE(sim.isWindowVisible(form->handle()));
+    EXPECT_FALSE(form->Timer_Ripple->enabled());
+    EXPECT_TRUE(effectRunning());
+    leftClickTrayIcon(sim, form);
+    EXPECT_TRUE(sim.isWindowVisible(form->handle()));
+    EXPECT_TRUE(form->Timer_Ripple->enabled());
+}
+
+TEST_F(TrayStory, TheTrayMenuOpensAndExits) {
+    start();
+    clickMinimise();
+    auto rightClick = [&](int choice) {
+        sim.setNextPopupChoice(choice);
+        sim.sendMessage(form->TrayIcon->handle(), TTrayIcon::kCallbackMessage, 0, msg::RButtonUp);
+        app->processMessages();
+        ASSERT_EQ(sim.shellCalls().back().what, "menu");
+        EXPECT_EQ(sim.shellCalls().back().detail, "Open Orvo Duzada|Exit Orvo Duzada");
+    };
+
+    rightClick(-1);
+    EXPECT_FALSE(sim.isWindowVisible(form->handle())) << "a dismissed menu does nothing";
+
+    rightClick(0);
+    EXPECT_TRUE(sim.isWindowVisible(form->handle()));
+    EXPECT_TRUE(form->Timer_Ripple->enabled());
+    EXPECT_FALSE(app->terminated());
+
+    rightClick(1);
+    EXPECT_TRUE(app->terminated());
+    EXPECT_FALSE(form->Effect().RenderThread.joinable());
+    EXPECT_FALSE(form->Timer_Ripple->enabled());
+}
+
+} // namespace
