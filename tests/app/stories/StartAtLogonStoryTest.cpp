@@ -55,4 +55,24 @@ TEST_F(StartAtLogonStory, RunsHiddenWithOnlyTheTrayIcon) {
     EXPECT_EQ(MainForm, nullptr);
 }
 
+TEST_F(StartAtLogonStory, OpeningFromTheTrayShowsTheFileAsItIsNow) {
+    sim.putFile(kIni, "[System]\r\nRun=1\r\n");
+    sim.setCommandLine(kExe + " -start");
+    bool shown = false;
+    int frequency = -1;
+    sim.schedule(100, [&] {
+        sim.putFile(kIni, "[System]\r\nRun=1\r\n[Duzada]\r\nFrequency=66\r\n");
+        sim.setNextPopupChoice(0);
+        sim.sendMessage(MainForm->TrayIcon->handle(), TTrayIcon::kCallbackMessage, 0, msg::RButtonUp);
+    });
+    sim.schedule(200, [&] {
+        shown = sim.isWindowVisible(MainForm->handle());
+        frequency = MainForm->skTrackBar_Frequency->position();
+        sim.postMessage(MainForm->handle(), msg::Close, 0, 0);
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(frequency, 66);
+}
+
 } // namespace

@@ -18,10 +18,16 @@ void showWindowMessage(sim::SimPort& sim, TMainForm* form) {
 struct Restore {
     const char* name;
     void (*restore)(sim::SimPort&, TMainForm*);
+    bool minimiseFirst;
 };
 
 TEST_F(TrayStory, RestoringFromTheTrayDropsUnsavedEdits) {
-    const Restore ways[] = {{"tray icon click", leftClickTrayIcon}, {"another instance", showWindowMessage}};
+    const Restore ways[] = {
+        {"tray icon click", leftClickTrayIcon, true},
+        {"another instance", showWindowMessage, true},
+        {"another instance while shown", showWindowMessage, false},
+    };
+    const WindowHandle other = sim.addForeignWindow("Notepad", "notes", {0, 0, 300, 200});
     for (const Restore& way : ways) {
         SCOPED_TRACE(way.name);
         sim.putFile(stories::kOptionFile,
@@ -29,10 +35,13 @@ TEST_F(TrayStory, RestoringFromTheTrayDropsUnsavedEdits) {
         start();
         form->skTrackBar_Frequency->setPosition(77);
         form->skSpinEdit_Right->setValue(1000);
-        clickMinimise();
-        EXPECT_FALSE(sim.isWindowVisible(form->handle()));
-        EXPECT_FALSE(form->Timer_Ripple->enabled());
+        if (way.minimiseFirst) {
+            clickMinimise();
+            EXPECT_FALSE(sim.isWindowVisible(form->handle()));
+            EXPECT_FALSE(form->Timer_Ripple->enabled());
+        }
         sim.advance(1000);
+        sim.setForeground(other);
 
         way.restore(sim, form);
         app->processMessages();
@@ -58,6 +67,16 @@ TEST_F(TrayStory, ClickingTheIconTogglesTheWindowWhileTheEffectRunsOn) {
     leftClickTrayIcon(sim, form);
     EXPECT_TRUE(sim.isWindowVisible(form->handle()));
     EXPECT_TRUE(form->Timer_Ripple->enabled());
+}
+
+TEST_F(TrayStory, ADoubleClickOnTheIconTogglesTwice) {
+    for (bool shown : {true, false}) {
+        start(shown);
+        for (uint32_t mouse : {msg::LButtonDown, msg::LButtonUp, msg::LButtonDblClk, msg::LButtonUp})
+            sim.sendMessage(form->TrayIcon->handle(), TTrayIcon::kCallbackMessage, 0, mouse);
+        EXPECT_EQ(sim.isWindowVisible(form->handle()), shown);
+        closeWindow();
+    }
 }
 
 TEST_F(TrayStory, TheTrayMenuOpensAndExits) {
