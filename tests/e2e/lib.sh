@@ -25,6 +25,12 @@ e2e_begin() {
 e2e_end() {
   local code=$?
   orvo_stop_display
+  # Pictures a failed script took are kept for a look.
+  if [ -n "${ORVO_ARTIFACTS:-}" ] && { [ $failures -gt 0 ] || [ $code -ne 0 ]; }; then
+    local keep
+    keep="$ORVO_ARTIFACTS/e2e-$(basename "$0" .sh)"
+    mkdir -p "$keep" && cp "${APPDIR:-/nonexistent}"/*.png "${APPDIR:-/nonexistent}"/Option.ini "$keep/" 2>/dev/null || true
+  fi
   rm -rf "${APPDIR:-/nonexistent}"
   if [ $failures -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
   exit $code
@@ -60,4 +66,52 @@ close_program() {
   probe close "$TITLE" >/dev/null || true
   probe wait-gone "$TITLE" 15000 >/dev/null || true
   wait "${PROGRAM_PID:-}" 2>/dev/null || true
+}
+
+# --- Shared by the window, effect and settings scripts ---
+
+WALLPAPER="$WINEPREFIX/drive_c/wallpaper.bmp"
+
+# Option.ini from standard input, with the CR LF line ends the platform writes.
+write_options() { sed 's/$/\r/' > "$APPDIR/Option.ini"; }
+
+# Runs a command up to $1 times, $2 seconds apart, until it succeeds.
+poll() {
+  local tries=$1 pause=$2; shift 2
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep "$pause"; done
+  return 1
+}
+
+# Sets WX and WY to the main window's top-left corner on the screen.
+window_origin() {
+  local line
+  line=$(probe find-class TOrvoForm "$TITLE") || return 1
+  read -r _ WX WY _ <<<"$line"
+}
+
+# Clicks at a point given relative to the main window.
+click_window() { window_origin && probe click $((WX + $1)) $((WY + $2)) >/dev/null; }
+
+# The screen's rectangle x y w h as a PNG file in the test's folder.
+shot() { # name x y w h
+  probe screenshot "$2" "$3" "$4" "$5" "C:\\e2e-$$\\$1.bmp" >/dev/null || return 1
+  convert "$APPDIR/$1.bmp" "$APPDIR/$1.png" && rm -f "$APPDIR/$1.bmp"
+}
+
+# The wallpaper's rectangle x y w h as a PNG file in the test's folder.
+wallpaper_part() { convert "$WALLPAPER" -crop "$4x$5+$2+$3" +repage "$APPDIR/$1.png"; }
+
+# Number of pixels in which two pictures of one size differ.
+pixels_apart() { compare -metric AE "$APPDIR/$1.png" "$APPDIR/$2.png" null: 2>&1 || true; }
+same_picture() { [ "$(pixels_apart "$1" "$2")" = "0" ]; }
+different_pictures() { ! same_picture "$1" "$2"; }
+
+# The wallpaper's colour at a point, RRGGBB.
+wallpaper_pixel() { convert "$WALLPAPER" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+
+# The started program's process is gone or only waits to be reaped.
+program_ended() {
+  local state
+  state=$(ps -o stat= -p "$PROGRAM_PID" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
 }

@@ -17,6 +17,8 @@ namespace {
 int usage() {
     std::fputs("usage: duzada-probe <command> ...\n"
                "  find-window <title>                 handle x y w h visible=0|1\n"
+               "  find-class <class> [title]          the same for a window of that class\n"
+               "  children <title>                    [class] \"text\" of each child window\n"
                "  window-count <title>                number of top-level windows with that title\n"
                "  list                                every top-level window\n"
                "  post <title> <msg-hex> [w] [l]      PostMessage\n"
@@ -29,7 +31,9 @@ int usage() {
                "  reg-delete <HKCU-subkey> <value>\n"
                "  pixel <x> <y>                       RRGGBB of the screen\n"
                "  screenshot <x> <y> <w> <h> <out.bmp>\n"
-               "  click <x> <y> [left|right]\n",
+               "  click <x> <y> [left|right]\n"
+               "  key <vk-hex>                        presses and releases a key\n"
+               "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
     return 2;
 }
@@ -41,7 +45,14 @@ unsigned long hexNumber(const char* text) {
     return std::strtoul(text, nullptr, 16);
 }
 
+// Two windows may share a title (a message box takes its owner's), so a handle can be given instead.
 HWND findByTitle(const char* title) {
+    if (std::strncmp(title, "0x", 2) == 0) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(title + 2, &end, 16);
+        HWND h = reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
+        if (end && *end == '\0' && IsWindow(h)) return h;
+    }
     return FindWindowA(nullptr, title);
 }
 
@@ -192,16 +203,50 @@ int screenshot(int x, int y, int w, int h, const char* path) {
     return rc;
 }
 
+bool cursorAt(int x, int y) {
+    POINT at{};
+    return GetCursorPos(&at) && at.x == x && at.y == y;
+}
+
+// In a virtual desktop the display answers a pointer move late, and a late answer to an earlier move
+// puts the cursor back there: the button goes down only once the cursor has stayed on the point.
 int click(int x, int y, bool right) {
+    const DWORD start = GetTickCount();
+    int steady = 0;
     SetCursorPos(x, y);
+    while (steady < 4) {
+        if (GetTickCount() - start > 5000) return 1;
+        Sleep(50);
+        if (cursorAt(x, y)) {
+            ++steady;
+        } else {
+            steady = 0;
+            SetCursorPos(x, y);
+        }
+    }
+    INPUT press = {};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    if (SendInput(1, &press, sizeof(INPUT)) != 1) return 1;
+    Sleep(50);
+    press.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    return SendInput(1, &press, sizeof(INPUT)) == 1 ? 0 : 1;
+}
+
+BOOL CALLBACK printChild(HWND h, LPARAM) {
+    char cls[128] = {};
+    GetClassNameA(h, cls, sizeof cls);
+    std::printf("[%s] \"%s\"\n", cls, titleOf(h).c_str());
+    return TRUE;
+}
+
+int key(WORD vk) {
     INPUT input[2] = {};
     for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = x;
-        i.mi.dy = y;
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
     }
-    input[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     return SendInput(2, input, sizeof(INPUT)) == 2 ? 0 : 1;
 }
 
@@ -227,6 +272,19 @@ int main(int argc, char** argv) {
         describe(h);
         return 0;
     }
+    if (command == "find-class" && need(1)) {
+        HWND h = FindWindowA(argv[2], argc > 3 ? argv[3] : nullptr);
+        if (!h) return 1;
+        describe(h);
+        return 0;
+    }
+    if (command == "children" && need(1)) {
+        HWND h = findByTitle(argv[2]);
+        if (!h) return 1;
+        EnumChildWindows(h, printChild, 0);
+        return 0;
+    }
+    if (command == "key" && need(1)) return key(static_cast<WORD>(hexNumber(argv[2])));
     if (command == "window-count" && need(1)) {
         int n = 0;
         for (HWND h : topLevel())
