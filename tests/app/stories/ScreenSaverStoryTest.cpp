@@ -24,34 +24,18 @@ TEST_F(ScreenSaverStory, DisableScreenSaverSwallowsExactlyTheScreenSaverCommands
         if (message == msg::SysCommand) ++seen;
         return false;
     });
+    clickOn(form->skImageButton_System);
     for (const Command& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "disabled " << c.disabled << ", command 0x" << std::hex << c.command);
-        form->skCheckBox_ScreenSave->setChecked(c.disabled);
+        if (form->skCheckBox_ScreenSave->checked() != c.disabled) clickOn(form->skCheckBox_ScreenSave);
+        ASSERT_EQ(form->skCheckBox_ScreenSave->checked(), c.disabled);
         seen = 0;
         sim.postMessage(form->handle(), msg::SysCommand, c.command, 0);
         app->processMessages();
         EXPECT_EQ(seen, c.reachesTheWindow ? 1 : 0);
     }
     EXPECT_FALSE(optionFileExists()) << "the box acts without saving";
-}
-
-TEST_F(ScreenSaverStory, ClickingTheBoxActsAtOnce) {
-    start();
-    int seen = 0;
-    app->hookMainWindow([&](uint32_t message, uintptr_t, intptr_t) {
-        seen += message == msg::SysCommand;
-        return false;
-    });
-    clickOn(form->skImageButton_System);
-    clickOn(form->skCheckBox_ScreenSave);
-    sim.postMessage(form->handle(), msg::SysCommand, msg::ScScreenSave, 0);
-    app->processMessages();
-    EXPECT_EQ(seen, 0);
-    clickOn(form->skCheckBox_ScreenSave);
-    sim.postMessage(form->handle(), msg::SysCommand, msg::ScScreenSave, 0);
-    app->processMessages();
-    EXPECT_EQ(seen, 1);
 }
 
 } // namespace
