@@ -1,4 +1,5 @@
 #include "Skcheckbox.h"
+#include "Skthemelink.h"
 
 #include "Skcontrols.h"
 #include "Sktext.h"
@@ -107,18 +108,13 @@ void TskCheckBox::setUIStyle(TskUIStyle style) {
 }
 
 void TskCheckBox::setFileTheme(TskFileTheme* theme) {
-    if (fileTheme_ && fileTheme_ != theme) removeFreeNotification(fileTheme_);
-    fileTheme_ = theme;
-    if (theme) freeNotification(theme);
+    linkFileTheme(*this, fileTheme_, theme);
     setUIStyle(uiStyle_);
 }
 
 void TskCheckBox::notification(Component* component, Operation operation) {
     WinControl::notification(component, operation);
-    if (operation == Operation::Remove && component && component == fileTheme_) {
-        fileTheme_ = nullptr;
-        setUIStyle(TskUIStyle::DeepBlue);
-    }
+    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 void TskCheckBox::setEnabled(bool v) {

@@ -1,4 +1,5 @@
 #include "Skcustombutton.h"
+#include "Skthemelink.h"
 
 #include "Skbutton.h"
 #include "Skcontrols.h"
@@ -108,18 +109,13 @@ void TskCustomButton::setUIStyle(TskUIStyle style) {
 }
 
 void TskCustomButton::setFileTheme(TskFileTheme* theme) {
-    if (fileTheme_ && fileTheme_ != theme) removeFreeNotification(fileTheme_);
-    fileTheme_ = theme;
-    if (theme) freeNotification(theme);
+    linkFileTheme(*this, fileTheme_, theme);
     setUIStyle(uiStyle_);
 }
 
 void TskCustomButton::notification(Component* component, Operation operation) {
     WinControl::notification(component, operation);
-    if (operation == Operation::Remove && component && component == fileTheme_) {
-        fileTheme_ = nullptr;
-        setUIStyle(TskUIStyle::DeepBlue);
-    }
+    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 void TskCustomButton::setEnabled(bool v) {

@@ -1,4 +1,5 @@
 #include "Skedit.h"
+#include "Skthemelink.h"
 
 #include "Skproperties.h"
 #include "Skthemes.h"
@@ -43,18 +44,13 @@ void TskEdit::setUIStyle(TskUIStyle style) {
 }
 
 void TskEdit::setFileTheme(TskFileTheme* theme) {
-    if (fileTheme_ && fileTheme_ != theme) removeFreeNotification(fileTheme_);
-    fileTheme_ = theme;
-    if (theme) freeNotification(theme);
+    linkFileTheme(*this, fileTheme_, theme);
     setUIStyle(uiStyle_);
 }
 
 void TskEdit::notification(Component* component, Operation operation) {
     Edit::notification(component, operation);
-    if (operation == Operation::Remove && component && component == fileTheme_) {
-        fileTheme_ = nullptr;
-        setUIStyle(TskUIStyle::DeepBlue);
-    }
+    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 void TskEdit::paint(Canvas& canvas) {

@@ -1,4 +1,5 @@
 #include "Skgroupbox.h"
+#include "Skthemelink.h"
 
 #include "Skproperties.h"
 #include "Skthemes.h"
@@ -51,9 +52,7 @@ void TskCustomGroupBox::setUIStyle(TskUIStyle style) {
 }
 
 void TskCustomGroupBox::setFileTheme(TskFileTheme* theme) {
-    if (fileTheme_ && fileTheme_ != theme) removeFreeNotification(fileTheme_);
-    fileTheme_ = theme;
-    if (theme) freeNotification(theme);
+    linkFileTheme(*this, fileTheme_, theme);
     setUIStyle(uiStyle_);
 }
 
@@ -72,10 +71,7 @@ void TskCustomGroupBox::updateUIStyle(TskUIStyle style, TskFileTheme* theme) {
 
 void TskCustomGroupBox::notification(Component* component, Operation operation) {
     TskImagePanel::notification(component, operation);
-    if (operation == Operation::Remove && component && component == fileTheme_) {
-        fileTheme_ = nullptr;
-        setUIStyle(TskUIStyle::DeepBlue);
-    }
+    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 Rect TskCustomGroupBox::alignRect() const {

@@ -1,4 +1,5 @@
 #include "Sktrackbar.h"
+#include "Skthemelink.h"
 
 #include "Skcontrols.h"
 #include "Skproperties.h"
@@ -153,18 +154,13 @@ void TskTrackBar::setUIStyle(TskUIStyle style) {
 }
 
 void TskTrackBar::setFileTheme(TskFileTheme* theme) {
-    if (fileTheme_ && fileTheme_ != theme) removeFreeNotification(fileTheme_);
-    fileTheme_ = theme;
-    if (theme) freeNotification(theme);
+    linkFileTheme(*this, fileTheme_, theme);
     setUIStyle(uiStyle_);
 }
 
 void TskTrackBar::notification(Component* component, Operation operation) {
     Panel::notification(component, operation);
-    if (operation == Operation::Remove && component && component == fileTheme_) {
-        fileTheme_ = nullptr;
-        setUIStyle(TskUIStyle::DeepBlue);
-    }
+    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 void TskTrackBar::setBarImage(const Bitmap& picture) {
