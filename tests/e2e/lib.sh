@@ -25,8 +25,8 @@ e2e_begin() {
 e2e_end() {
   local code=$?
   orvo_stop_display
-  # Pictures a failed script took are kept for a look.
-  if [ -n "${ORVO_ARTIFACTS:-}" ] && { [ $failures -gt 0 ] || [ $code -ne 0 ]; }; then
+  # Pictures a failed script took (any, with ORVO_KEEP_PICTURES set) are kept for a look.
+  if [ -n "${ORVO_ARTIFACTS:-}" ] && { [ $failures -gt 0 ] || [ $code -ne 0 ] || [ -n "${ORVO_KEEP_PICTURES:-}" ]; }; then
     local keep
     keep="$ORVO_ARTIFACTS/e2e-$(basename "$0" .sh)"
     mkdir -p "$keep" && cp "${APPDIR:-/nonexistent}"/*.png "${APPDIR:-/nonexistent}"/Option.ini "$keep/" 2>/dev/null || true
