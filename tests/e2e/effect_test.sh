@@ -52,8 +52,8 @@ box=$(convert "$APPDIR/now.png" "$APPDIR/wall-region.png" -compose difference -c
 IFS='x+' read -r bw bh bx by <<<"$box"
 px=$((cx - region[0])) py=$((cy - region[1]))
 echo "  changed $box, click at $px,$py in the region"
-check "the ripple is around the click point" test $bx -le $px -a $px -lt $((bx + bw)) -a $by -le $py -a $py -lt $((by + bh))
-check "the ripple starts small" test $bw -lt 400 -a $bh -lt 200
+check "the ripple is around the click point" test "$bx" -le $px -a $px -lt $((bx + bw)) -a "$by" -le $py -a $py -lt $((by + bh))
+check "the ripple starts small" test "$bw" -lt 400 -a "$bh" -lt 200
 check "outside the region the screen is still the wallpaper" outside_untouched
 close_program
 check "closing ends this one too" program_ended
