@@ -103,10 +103,10 @@ void Application::showException(const std::string& message) {
 
 WindowHandle Application::utilityWindow() {
     if (!utility_) {
-        WindowSpec spec;
-        spec.className = "TOrvoApplication";
-        spec.toolWindow = true;
-        utility_ = port().createWindow(spec, this);
+        WindowOptions options;
+        options.className = "TOrvoApplication";
+        options.toolWindow = true;
+        utility_ = port().createWindow(options, this);
     }
     return utility_;
 }

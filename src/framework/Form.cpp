@@ -81,11 +81,11 @@ void Form::bindNamedField(const std::string& name, Component* component) {
 
 WindowHandle Form::handle() {
     if (!handle_) {
-        WindowSpec spec;
-        spec.className = "TOrvoForm";
-        spec.title = text();
-        spec.bounds = boundsRect();
-        handle_ = port().createWindow(spec, this);
+        WindowOptions options;
+        options.className = "TOrvoForm";
+        options.title = text();
+        options.bounds = boundsRect();
+        handle_ = port().createWindow(options, this);
         backBuffer_.setSize(width(), height());
         dirty_ = {0, 0, width(), height()};
     }

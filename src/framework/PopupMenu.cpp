@@ -30,11 +30,11 @@ void PopupMenu::notification(Component* component, Operation operation) {
 }
 
 void PopupMenu::popup(Point screenPoint) {
-    std::vector<MenuItemSpec> specs;
-    for (MenuItem* item : items_) specs.push_back({item->caption, item->enabled});
+    std::vector<MenuEntry> entries;
+    for (MenuItem* item : items_) entries.push_back({item->caption, item->enabled});
     WindowHandle owner = 0;
     if (Application* app = application(); app && app->mainForm()) owner = app->mainForm()->handle();
-    int chosen = port().popupMenu(owner, screenPoint, specs);
+    int chosen = port().popupMenu(owner, screenPoint, entries);
     if (chosen >= 0 && chosen < static_cast<int>(items_.size())) items_[static_cast<size_t>(chosen)]->click();
 }
 

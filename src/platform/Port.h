@@ -36,7 +36,7 @@ protected:
     ~WindowClient() = default;
 };
 
-struct WindowSpec {
+struct WindowOptions {
     std::string className;
     std::string title;
     Rect bounds;
@@ -58,7 +58,7 @@ struct TrayIconData {
     std::vector<uint32_t> iconPixels; // iconSize x iconSize, top-down, 0x00RRGGBB, fuchsia is see-through
 };
 
-struct MenuItemSpec {
+struct MenuEntry {
     std::string caption;
     bool enabled = true;
 };
@@ -79,7 +79,7 @@ public:
     virtual uint64_t tickCount() = 0;
 
     // Top-level windows
-    virtual WindowHandle createWindow(const WindowSpec& spec, WindowClient* client) = 0;
+    virtual WindowHandle createWindow(const WindowOptions& options, WindowClient* client) = 0;
     virtual void destroyWindow(WindowHandle window) = 0;
     virtual void showWindow(WindowHandle window, ShowMode mode) = 0;
     virtual bool isWindowVisible(WindowHandle window) = 0;
@@ -136,7 +136,7 @@ public:
     virtual bool trayIcon(TrayAction action, const TrayIconData& data) = 0;
     virtual void shellOpen(WindowHandle window, const std::string& target) = 0;
     // Shows the menu at a screen point; returns the chosen index or -1.
-    virtual int popupMenu(WindowHandle owner, Point at, const std::vector<MenuItemSpec>& items) = 0;
+    virtual int popupMenu(WindowHandle owner, Point at, const std::vector<MenuEntry>& items) = 0;
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;
 

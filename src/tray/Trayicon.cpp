@@ -74,10 +74,10 @@ TTrayIcon::TTrayIcon(Component* owner)
     registerEvent("OnMouseDown", onMouseDown);
     registerEvent("OnAnimate", onAnimate);
 
-    WindowSpec spec;
-    spec.className = "TTrayIconWindow";
-    spec.toolWindow = true;
-    notifyWindow_ = port().createWindow(spec, this);
+    WindowOptions options;
+    options.className = "TTrayIconWindow";
+    options.toolWindow = true;
+    notifyWindow_ = port().createWindow(options, this);
     data_.window = notifyWindow_;
     data_.id = static_cast<unsigned>(reinterpret_cast<uintptr_t>(this));
     data_.callbackMessage = kCallbackMessage;

@@ -20,6 +20,10 @@ e2e_begin() {
   cp "$ORVO_ROOT"/dist/win32/* "$APPDIR/"
   cp "$PROBE_SRC" "$APPDIR/probe.exe"
   APP="C:\\e2e-$$\\OrvoDuzada.exe"
+  # The cursor starts in the middle of the screen, on the settings window, and the first click may
+  # land there after all: the first move goes to an empty corner.
+  probe move 2 2 >/dev/null || true
+  sleep 0.5
 }
 
 e2e_end() {

@@ -32,6 +32,7 @@ int usage() {
                "  pixel <x> <y>                       RRGGBB of the screen\n"
                "  screenshot <x> <y> <w> <h> <out.bmp>\n"
                "  click <x> <y> [left|right]\n"
+               "  move <x> <y>                        puts the cursor there\n"
                "  key <vk-hex>                        presses and releases a key\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
@@ -209,13 +210,13 @@ bool cursorAt(int x, int y) {
 }
 
 // In a virtual desktop the display answers a pointer move late, and a late answer to an earlier move
-// puts the cursor back there: the button goes down only once the cursor has stayed on the point.
-int click(int x, int y, bool right) {
+// puts the cursor back there: done once the cursor has stayed on the point.
+bool moveTo(int x, int y) {
     const DWORD start = GetTickCount();
     int steady = 0;
     SetCursorPos(x, y);
     while (steady < 4) {
-        if (GetTickCount() - start > 5000) return 1;
+        if (GetTickCount() - start > 5000) return false;
         Sleep(50);
         if (cursorAt(x, y)) {
             ++steady;
@@ -224,6 +225,11 @@ int click(int x, int y, bool right) {
             SetCursorPos(x, y);
         }
     }
+    return true;
+}
+
+int click(int x, int y, bool right) {
+    if (!moveTo(x, y)) return 1;
     INPUT press = {};
     press.type = INPUT_MOUSE;
     press.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
@@ -284,6 +290,8 @@ int main(int argc, char** argv) {
         EnumChildWindows(h, printChild, 0);
         return 0;
     }
+    if (command == "move" && need(2))
+        return moveTo(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3]))) ? 0 : 1;
     if (command == "key" && need(1)) return key(static_cast<WORD>(hexNumber(argv[2])));
     if (command == "window-count" && need(1)) {
         int n = 0;

@@ -104,7 +104,7 @@ void move(Recorder& client, WindowHandle w, const Rect& bounds) {
 }
 
 void menu(WindowHandle w, const Rect& bounds) {
-    const std::vector<MenuItemSpec> items{{"First"}, {"Second"}, {"-"}, {"Fourth"}};
+    const std::vector<MenuEntry> items{{"First"}, {"Second"}, {"-"}, {"Fourth"}};
     std::thread user([] {
         Sleep(300);
         key(VK_DOWN);

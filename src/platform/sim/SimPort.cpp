@@ -102,13 +102,13 @@ void SimPort::sleep(unsigned milliseconds) {
 
 // ---- windows ----
 
-WindowHandle SimPort::createWindow(const WindowSpec& spec, WindowClient* client) {
+WindowHandle SimPort::createWindow(const WindowOptions& options, WindowClient* client) {
     WindowHandle h = nextHandle_++;
     SimWindow w;
     w.handle = h;
-    w.className = spec.className;
-    w.title = spec.title;
-    w.bounds = spec.bounds;
+    w.className = options.className;
+    w.title = options.title;
+    w.bounds = options.bounds;
     w.processId = kOwnProcess;
     w.client = client;
     std::lock_guard<std::mutex> lock(queueMutex_);
@@ -482,9 +482,9 @@ void SimPort::shellOpen(WindowHandle, const std::string& target) {
     shellCalls_.push_back({"open", target});
 }
 
-int SimPort::popupMenu(WindowHandle, Point, const std::vector<MenuItemSpec>& items) {
+int SimPort::popupMenu(WindowHandle, Point, const std::vector<MenuEntry>& items) {
     std::string detail;
-    for (const MenuItemSpec& i : items) detail += (detail.empty() ? "" : "|") + i.caption;
+    for (const MenuEntry& i : items) detail += (detail.empty() ? "" : "|") + i.caption;
     shellCalls_.push_back({"menu", detail});
     int choice = popupChoice_;
     popupChoice_ = -1;

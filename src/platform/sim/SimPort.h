@@ -106,7 +106,7 @@ public:
     void sleep(unsigned milliseconds) override;
     uint64_t tickCount() override { return now_; }
 
-    WindowHandle createWindow(const WindowSpec& spec, WindowClient* client) override;
+    WindowHandle createWindow(const WindowOptions& options, WindowClient* client) override;
     void destroyWindow(WindowHandle window) override;
     void showWindow(WindowHandle window, ShowMode mode) override;
     bool isWindowVisible(WindowHandle window) override;
@@ -155,7 +155,7 @@ public:
 
     bool trayIcon(TrayAction action, const TrayIconData& data) override;
     void shellOpen(WindowHandle window, const std::string& target) override;
-    int popupMenu(WindowHandle owner, Point at, const std::vector<MenuItemSpec>& items) override;
+    int popupMenu(WindowHandle owner, Point at, const std::vector<MenuEntry>& items) override;
     std::string clipboardText() override { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
 

@@ -30,7 +30,7 @@ public:
     void sleep(unsigned milliseconds) override;
     uint64_t tickCount() override;
 
-    WindowHandle createWindow(const WindowSpec& spec, WindowClient* client) override;
+    WindowHandle createWindow(const WindowOptions& options, WindowClient* client) override;
     void destroyWindow(WindowHandle window) override;
     void showWindow(WindowHandle window, ShowMode mode) override;
     bool isWindowVisible(WindowHandle window) override;
@@ -77,7 +77,7 @@ public:
 
     bool trayIcon(TrayAction action, const TrayIconData& data) override;
     void shellOpen(WindowHandle window, const std::string& target) override;
-    int popupMenu(WindowHandle owner, Point at, const std::vector<MenuItemSpec>& items) override;
+    int popupMenu(WindowHandle owner, Point at, const std::vector<MenuEntry>& items) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
 

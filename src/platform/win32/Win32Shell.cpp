@@ -61,11 +61,11 @@ void Win32Port::shellOpen(WindowHandle window, const std::string& target) {
     ShellExecuteA(toHwnd(window), "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-int Win32Port::popupMenu(WindowHandle owner, Point at, const std::vector<MenuItemSpec>& items) {
+int Win32Port::popupMenu(WindowHandle owner, Point at, const std::vector<MenuEntry>& items) {
     HMENU menu = CreatePopupMenu();
     if (!menu) return -1;
     for (size_t i = 0; i < items.size(); ++i) {
-        const MenuItemSpec& item = items[i];
+        const MenuEntry& item = items[i];
         if (item.caption == "-") {
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
             continue;

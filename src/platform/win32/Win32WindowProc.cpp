@@ -122,16 +122,16 @@ void Win32Port::registerClass(const std::string& className) {
     if (RegisterClassExA(&wc) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS) classes_.insert(className);
 }
 
-WindowHandle Win32Port::createWindow(const WindowSpec& spec, WindowClient* client) {
-    const std::string className = spec.className.empty() ? "TOrvoWindow" : spec.className;
+WindowHandle Win32Port::createWindow(const WindowOptions& options, WindowClient* client) {
+    const std::string className = options.className.empty() ? "TOrvoWindow" : options.className;
     registerClass(className);
     auto* state = new WindowState;
     state->client = client;
-    const DWORD exStyle = spec.toolWindow ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
+    const DWORD exStyle = options.toolWindow ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
     // The system menu and minimize box give the taskbar button its minimize and close; no caption shows.
-    const DWORD style = spec.toolWindow ? WS_POPUP : WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
-    const Rect& b = spec.bounds;
-    HWND hwnd = CreateWindowExA(exStyle, className.c_str(), spec.title.c_str(), style, b.left, b.top,
+    const DWORD style = options.toolWindow ? WS_POPUP : WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
+    const Rect& b = options.bounds;
+    HWND hwnd = CreateWindowExA(exStyle, className.c_str(), options.title.c_str(), style, b.left, b.top,
                                 b.width(), b.height(), nullptr, nullptr, programInstance(), state);
     if (!hwnd && !state->attached) delete state; // once attached, the window's teardown frees it
     return fromHwnd(hwnd);

@@ -10,11 +10,11 @@ TestHost::TestHost(sim::SimPort& sim)
     , title(std::make_unique<Image>(nullptr)) {
     screen->setBounds(0, 0, 192, 144);
     title->setBounds(11, 32, 560, 64);
-    WindowSpec spec;
-    spec.className = "TMainForm";
-    spec.title = "Orvo Duzada";
-    spec.bounds = {300, 200, 900, 600};
-    window = sim.createWindow(spec, this);
+    WindowOptions options;
+    options.className = "TMainForm";
+    options.title = "Orvo Duzada";
+    options.bounds = {300, 200, 900, 600};
+    window = sim.createWindow(options, this);
     sim.showWindow(window, ShowMode::Show);
 }
 
