@@ -9,6 +9,7 @@
 #include "platform/Port.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -105,6 +106,8 @@ struct EffectContext {
     int32_t Optimization = 0;             // 0 Auto, 1 Yes, 2 No, as applied
     WindowHandle MainWindow = 0;          // where the render thread posts, fixed while it runs
     std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
+    uint64_t ShownGeneration = 0;         // main thread's: the render last put on the desktop
+    std::chrono::steady_clock::time_point LastBlit{}; // main thread's
     std::vector<WindowHandle> HiddenWindows;
     WallpaperState Wallpaper;
 };

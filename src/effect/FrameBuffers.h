@@ -24,8 +24,11 @@ public:
     void beginWrite() { guard_.lock(); }
     void endWrite() {
         rendered_.store(true, std::memory_order_relaxed);
+        generation_.fetch_add(1, std::memory_order_relaxed);
         guard_.unlock();
     }
+    // Counts the renders; a blit of a frame already shown can be left out.
+    uint64_t generation() const { return generation_.load(std::memory_order_relaxed); }
 
     // Main thread: shows the frame through `show` unless nothing was rendered since the last resize.
     template <typename Show> bool withFrame(Show show) {
@@ -39,6 +42,7 @@ private:
     Bitmap frame_{0, 0, 24};
     std::mutex guard_;
     std::atomic<bool> rendered_{false};
+    std::atomic<uint64_t> generation_{0};
 };
 
 } // namespace orvo::effect

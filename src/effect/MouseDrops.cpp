@@ -6,6 +6,8 @@ namespace orvo::effect {
 
 namespace {
 
+constexpr std::chrono::milliseconds kMinimumBlitInterval{40};
+
 void drop(EffectContext& c, bool on, int32_t strength, int x, int y) {
     if (!c.Running.load(std::memory_order_relaxed) || !on) return;
     c.Drop.post({x - c.EffectRegion.left, c.EffectRegion.bottom - y, strength});
@@ -28,6 +30,15 @@ void MouseMoveDrop(EffectContext& c, int x, int y) {
 void FrameBlit(EffectContext& c) {
     c.FramePosted.store(false, std::memory_order_release);
     if (!c.RenderThread.joinable()) return;
+    // The wave step posts too; copying an unchanged frame again would only cost the screen a copy.
+    const uint64_t generation = c.Frame.generation();
+    if (generation == c.ShownGeneration) return;
+    // Past 25 copies a second the eye gains nothing and the screen copy is the program's main cost; a
+    // frame left out here is followed by the next render within one step.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - c.LastBlit < kMinimumBlitInterval) return;
+    c.LastBlit = now;
+    c.ShownGeneration = generation;
     c.Frame.withFrame([&](Bitmap& frame) {
         port().paintOnWindow(c.DesktopCanvas.Window, c.EffectRegion.left, c.EffectRegion.top, frame.view());
     });

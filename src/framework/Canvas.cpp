@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace orvo {
 
@@ -77,6 +78,21 @@ void Canvas::drawFocusRect(const Rect& r) {
 void Canvas::draw(int x, int y, const Bitmap& picture, bool transparent, Color key) {
     Rect b = rectOfSize(x + origin_.x, y + origin_.y, picture.width(), picture.height()).intersected(clip_);
     const int ox = x + origin_.x, oy = y + origin_.y;
+    if (!transparent) {
+        // Opaque copies are the common case (banner, back buffers): go row by row, no per-pixel calls.
+        const int sb = picture.bitsPerPixel() / 8, db = target_.bitsPerPixel() / 8;
+        for (int by = b.top; by < b.bottom; ++by) {
+            const uint8_t* src = picture.scanLine(by - oy) + (b.left - ox) * sb;
+            uint8_t* dst = target_.scanLine(by) + b.left * db;
+            if (sb == db) {
+                std::memcpy(dst, src, static_cast<size_t>(b.width()) * sb);
+                continue;
+            }
+            for (int i = 0; i < b.width(); ++i, src += sb, dst += db)
+                dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];
+        }
+        return;
+    }
     for (int by = b.top; by < b.bottom; ++by)
         for (int bx = b.left; bx < b.right; ++bx) {
             Color c = picture.pixel(bx - ox, by - oy);
