@@ -67,10 +67,6 @@ TskCheckBox::TskCheckBox(Component* owner)
     setUIStyle(GetSkinFormStyle(owner));
 }
 
-TskCheckBox::~TskCheckBox() {
-    if (fileTheme_) removeFreeNotification(fileTheme_);
-}
-
 bool TskCheckBox::loading() const {
     const Form* f = form();
     return isLoading() || (f && f->isLoading());

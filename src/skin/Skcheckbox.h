@@ -16,7 +16,6 @@ enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 class TskCheckBox : public WinControl, public SkThemeable {
 public:
     explicit TskCheckBox(Component* owner);
-    ~TskCheckBox() override;
     const char* className() const override { return "TskCheckBox"; }
 
     bool checked() const { return checked_; }

@@ -52,7 +52,6 @@ TskCustomButton::TskCustomButton(Component* owner)
 
 TskCustomButton::~TskCustomButton() {
     stopRepeat();
-    if (fileTheme_) removeFreeNotification(fileTheme_);
 }
 
 void TskCustomButton::registerFileThemeProperty() {

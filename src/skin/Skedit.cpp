@@ -24,10 +24,6 @@ TskEdit::TskEdit(Component* owner)
     setUIStyle(GetSkinFormStyle(owner));
 }
 
-TskEdit::~TskEdit() {
-    if (fileTheme_) removeFreeNotification(fileTheme_);
-}
-
 void TskEdit::setBorderColor(Color c) {
     borderColor_ = c;
     invalidate();

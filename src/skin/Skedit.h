@@ -11,7 +11,6 @@ namespace orvo::skin {
 class TskEdit : public Edit, public SkThemeable {
 public:
     explicit TskEdit(Component* owner);
-    ~TskEdit() override;
     const char* className() const override { return "TskEdit"; }
 
     Color borderColor() const { return borderColor_; }

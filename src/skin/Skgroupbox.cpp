@@ -32,10 +32,6 @@ TskCustomGroupBox::TskCustomGroupBox(Component* owner)
     setUIStyle(GetSkinFormStyle(owner));
 }
 
-TskCustomGroupBox::~TskCustomGroupBox() {
-    if (fileTheme_) removeFreeNotification(fileTheme_);
-}
-
 void TskCustomGroupBox::setBorderColor(Color c) {
     borderColor_ = c;
     invalidate();

@@ -13,7 +13,6 @@ namespace orvo::skin {
 class TskCustomGroupBox : public TskImagePanel, public SkThemeable {
 public:
     explicit TskCustomGroupBox(Component* owner);
-    ~TskCustomGroupBox() override;
     const char* className() const override { return "TskCustomGroupBox"; }
 
     Color borderColor() const { return borderColor_; }

@@ -1,4 +1,5 @@
 #include "Skthememanager.h"
+#include "Skthemelink.h"
 
 #include "framework/Exception.h"
 #include "framework/Form.h"
@@ -33,10 +34,6 @@ TskThemeManager::TskThemeManager(Component* owner)
     SetUIStyle(TskUIStyle::DeepBlue);
 }
 
-TskThemeManager::~TskThemeManager() {
-    if (fileTheme_) removeFreeNotification(fileTheme_);
-}
-
 void TskThemeManager::SetUIStyle(TskUIStyle value) {
     const TskUIStyle old = uiStyle_;
     uiStyle_ = value;
@@ -45,9 +42,7 @@ void TskThemeManager::SetUIStyle(TskUIStyle value) {
 }
 
 void TskThemeManager::SetFileTheme(TskFileTheme* value) {
-    if (fileTheme_ && fileTheme_ != value) removeFreeNotification(fileTheme_);
-    fileTheme_ = value;
-    if (value) freeNotification(value);
+    linkFileTheme(*this, fileTheme_, value);
     SetUIStyle(uiStyle_);
 }
 

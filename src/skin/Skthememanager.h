@@ -12,7 +12,6 @@ namespace orvo::skin {
 class TskThemeManager : public Component {
 public:
     explicit TskThemeManager(Component* owner);
-    ~TskThemeManager() override;
     const char* className() const override { return "TskThemeManager"; }
 
     TskUIStyle uiStyle() const { return uiStyle_; }

@@ -94,7 +94,6 @@ TskTrackBar::TskTrackBar(Component* owner)
 
 TskTrackBar::~TskTrackBar() {
     pageTimer_.reset();
-    if (fileTheme_) removeFreeNotification(fileTheme_);
 }
 
 void TskTrackBar::setMin(int v) {
