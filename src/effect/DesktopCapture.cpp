@@ -88,6 +88,7 @@ void CaptureDesktop(EffectContext& c, bool reflectIcons, bool mirror, const Rect
     }
     const uint8_t* pixels = c.Snapshot.finishCapture(rendering);
     if (!rendering) c.SourcePixels = pixels;
+    c.Shown.forget(); // the hidden windows came back and the desktop redrew itself
     DrawRegionPreview(c);
 }
 

@@ -2,7 +2,9 @@
 
 #include "EffectBuffer.h"
 #include "FrameBuffers.h"
+#include "LineRenderRows.h"
 #include "PendingDrop.h"
+#include "ShownFrame.h"
 #include "SnapshotBuffers.h"
 #include "framework/Bitmap.h"
 #include "platform/Geometry.h"
@@ -106,8 +108,12 @@ struct EffectContext {
     int32_t Optimization = 0;             // 0 Auto, 1 Yes, 2 No, as applied
     WindowHandle MainWindow = 0;          // where the render thread posts, fixed while it runs
     std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
-    uint64_t ShownGeneration = 0;         // main thread's: the render last put on the desktop
+    uint64_t PostedGeneration = 0;        // render thread's: the render last announced
+    std::chrono::steady_clock::time_point LastAutoRender{}; // render thread's
+    LineRenderRows AutoRendered;                            // render thread's
+    uint64_t ShownGeneration = 0;                     // main thread's: the render last put on the desktop
     std::chrono::steady_clock::time_point LastBlit{}; // main thread's
+    ShownFrame Shown;                                 // main thread's
     std::vector<WindowHandle> HiddenWindows;
     WallpaperState Wallpaper;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace orvo::effect {
 
@@ -20,26 +21,25 @@ public:
 
     // Where the engine renders.
     uint8_t* target() { return frame_.bits(); }
-    // Render thread: around each render into target().
+    // Render thread: around each render into target(). `rowsChanged` (a flag a row, top-down) names the
+    // rows the render may have changed; without it, any row may have.
     void beginWrite() { guard_.lock(); }
-    void endWrite() {
-        rendered_.store(true, std::memory_order_relaxed);
-        generation_.fetch_add(1, std::memory_order_relaxed);
-        guard_.unlock();
-    }
+    void endWrite(const uint8_t* rowsChanged = nullptr);
     // Counts the renders; a blit of a frame already shown can be left out.
     uint64_t generation() const { return generation_.load(std::memory_order_relaxed); }
 
-    // Main thread: shows the frame through `show` unless nothing was rendered since the last resize.
+    // Main thread: shows the frame through `show(frame, rowsChanged)` unless nothing was rendered since
+    // the last resize. The flags gather the renders' since the frame was last shown; `show` clears them.
     template <typename Show> bool withFrame(Show show) {
         std::lock_guard<std::mutex> lock(guard_);
         if (!rendered_.load(std::memory_order_relaxed) || frame_.isEmpty()) return false;
-        show(frame_);
+        show(frame_, rowsChanged_.data());
         return true;
     }
 
 private:
     Bitmap frame_{0, 0, 24};
+    std::vector<uint8_t> rowsChanged_;
     std::mutex guard_;
     std::atomic<bool> rendered_{false};
     std::atomic<uint64_t> generation_{0};

@@ -6,7 +6,8 @@ namespace orvo::effect {
 
 namespace {
 
-constexpr std::chrono::milliseconds kMinimumBlitInterval{40};
+// Below the render's own interval, so that a frame handled late is still shown.
+constexpr std::chrono::milliseconds kMinimumBlitInterval{30};
 
 void drop(EffectContext& c, bool on, int32_t strength, int x, int y) {
     if (!c.Running.load(std::memory_order_relaxed) || !on) return;
@@ -33,14 +34,17 @@ void FrameBlit(EffectContext& c) {
     // The wave step posts too; copying an unchanged frame again would only cost the screen a copy.
     const uint64_t generation = c.Frame.generation();
     if (generation == c.ShownGeneration) return;
-    // Past 25 copies a second the eye gains nothing and the screen copy is the program's main cost; a
-    // frame left out here is followed by the next render within one step.
+    // Past about 25 copies a second the eye gains nothing and the screen copy is the program's main cost;
+    // a frame left out here is followed by the next render within one step.
     const auto now = std::chrono::steady_clock::now();
     if (now - c.LastBlit < kMinimumBlitInterval) return;
     c.LastBlit = now;
     c.ShownGeneration = generation;
-    c.Frame.withFrame([&](Bitmap& frame) {
-        port().paintOnWindow(c.DesktopCanvas.Window, c.EffectRegion.left, c.EffectRegion.top, frame.view());
+    c.Frame.withFrame([&](Bitmap& frame, uint8_t* rowsChanged) {
+        const PixelView view = frame.view();
+        const std::vector<RowRange>& rows = c.Shown.rowsToPaint(view, rowsChanged);
+        if (!rows.empty())
+            port().paintOnWindow(c.DesktopCanvas.Window, c.EffectRegion.left, c.EffectRegion.top, view, rows);
     });
 }
 

@@ -16,6 +16,7 @@ void StartEffect(EffectContext& c) {
     if ((c.MouseEffectsOn || c.AutoRippleOn) && c.WaveStep) {
         c.Drop.clear(); // the waves start from rest
         c.FramePosted.store(false);
+        c.Shown.forget();
         c.Running.store(true);
         try {
             c.RenderThread = std::thread(RenderLoop, std::ref(c));

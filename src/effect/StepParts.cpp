@@ -35,6 +35,7 @@ const uint8_t* source(EffectContext& c) {
     const uint8_t* taken = c.Snapshot.take(c.SourcePixels);
     if (taken != c.SourcePixels) {
         // The engine skips still areas, which hold the old picture: make it see everything as new.
+        c.AutoRendered.forget();
         c.CellMapA.zero();
         c.CellMapB.zero();
         c.PixelMapA.zero();
@@ -47,8 +48,8 @@ const uint8_t* source(EffectContext& c) {
     return c.SourcePixels;
 }
 
-void finishFrame(EffectContext& c) {
-    c.Frame.endWrite();
+void finishFrame(EffectContext& c, const uint8_t* rowsChanged) {
+    c.Frame.endWrite(rowsChanged);
     PostFrame(c);
     pause(c);
 }

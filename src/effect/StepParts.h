@@ -2,8 +2,13 @@
 
 #include "EffectContext.h"
 
+#include <chrono>
+
 // Pieces the step routines share.
 namespace orvo::effect::steps {
+
+// The shortest time between two renders that can skip frames: 25 a second.
+inline constexpr std::chrono::milliseconds kFrameInterval{40};
 
 // Adds the pending drop, advances the wave and fills the cell maps.
 void advanceWave(EffectContext& c);
@@ -13,8 +18,9 @@ void exchangeWaves(EffectContext& c);
 // The snapshot to read for this step (a recapture is picked up here); the frame is held for writing
 // until finishFrame.
 const uint8_t* source(EffectContext& c);
-// The frame is written: hand it to the main thread, tell it, and sleep.
-void finishFrame(EffectContext& c);
+// The frame is written: hand it to the main thread, tell it, and sleep. `rowsChanged` as for
+// FrameBuffers::endWrite.
+void finishFrame(EffectContext& c, const uint8_t* rowsChanged = nullptr);
 void pause(EffectContext& c);
 
 } // namespace orvo::effect::steps

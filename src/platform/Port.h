@@ -27,6 +27,13 @@ struct PixelView {
     int stride = 0;
 };
 
+// Rows [top, bottom) of a picture, counted from its top.
+struct RowRange {
+    int top = 0;
+    int bottom = 0;
+    bool operator==(const RowRange&) const = default;
+};
+
 // Receives the messages of one window; the adapter calls it on the window's thread.
 class WindowClient {
 public:
@@ -117,8 +124,10 @@ public:
     virtual Rect workArea() = 0;
     // Copies `source` (screen pixels) into `target`, stretched to the target's size; false on failure.
     virtual bool captureScreen(const Rect& source, const PixelView& target) = 0;
-    // Paints `pixels` at (x, y) of `window`'s client area (0: the whole screen).
-    virtual void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) = 0;
+    // Paints the given rows of `pixels`, the picture's top-left corner at (x, y) of `window`'s client
+    // area (0: the whole screen).
+    virtual void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
+                               const std::vector<RowRange>& rows) = 0;
     virtual void invalidateScreen() = 0;
     virtual Point cursorPosition() = 0;
     virtual bool isKeyDown(int virtualKey) = 0;

@@ -109,14 +109,21 @@ void capture(const Rect& bounds) {
     check(padKept, "capture leaves row padding alone");
     check(!port().captureScreen({}, small.view()), "empty source refused");
 
+    // Two bands of a 24-bit picture, the rows between them left as they were.
     Image patch(16, 16, 24);
-    patch.fill({0, 0, 16, 16}, 0x123456);
-    port().paintOnWindow(0, 600, 500, patch.view());
-    const uint32_t painted = screenPixel(608, 508);
+    patch.fill({0, 0, 16, 8}, 0x123456);
+    patch.fill({0, 8, 16, 16}, 0x654321);
+    port().paintOnWindow(0, 600, 500, patch.view(), {{0, 4}, {12, 16}});
+    const uint32_t painted = screenPixel(608, 502);
     check(painted == 0x123456, "paint on the screen, read " + hex(painted));
+    const uint32_t lower = screenPixel(608, 514);
+    check(lower == 0x654321, "the second band lands lower, read " + hex(lower));
+    const uint32_t between = screenPixel(608, 508);
+    check(between != 0x123456 && between != 0x654321,
+          "rows between the bands untouched, read " + hex(between));
     port().invalidateScreen();
     pumpFor(50);
-    const uint32_t after = screenPixel(608, 508);
+    const uint32_t after = screenPixel(608, 502);
     check(after != 0x123456, "invalidate screen repaints it, read " + hex(after));
 }
 

@@ -310,7 +310,8 @@ bool SimPort::captureScreen(const Rect& source, const PixelView& target) {
     return true;
 }
 
-void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) {
+void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
+                            const std::vector<RowRange>& rows) {
     // Painting on the desktop (or the screen) lands in the wallpaper layer, under every window.
     Rect origin{0, 0, 0, 0};
     if (window) {
@@ -318,11 +319,14 @@ void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& 
         if (!w) return;
         origin = w->bounds;
     }
-    for (int py = 0; py < pixels.height; ++py)
-        for (int px = 0; px < pixels.width; ++px) {
-            int sx = origin.left + x + px, sy = origin.top + y + py;
-            if (sx < 0 || sy < 0 || sx >= screenW_ || sy >= screenH_) continue;
-            wallpaper_[static_cast<size_t>(sy) * screenW_ + sx] = readPixel(pixels, px, py);
+    for (const RowRange& range : rows)
+        for (int py = std::max(range.top, 0); py < std::min(range.bottom, pixels.height); ++py) {
+            ++paintedRows_;
+            for (int px = 0; px < pixels.width; ++px) {
+                int sx = origin.left + x + px, sy = origin.top + y + py;
+                if (sx < 0 || sy < 0 || sx >= screenW_ || sy >= screenH_) continue;
+                wallpaper_[static_cast<size_t>(sy) * screenW_ + sx] = readPixel(pixels, px, py);
+            }
         }
 }
 

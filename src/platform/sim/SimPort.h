@@ -138,7 +138,10 @@ public:
     int screenHeight() override { return screenH_; }
     Rect workArea() override { return {0, 0, screenW_, screenH_ - 30}; }
     bool captureScreen(const Rect& source, const PixelView& target) override;
-    void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) override;
+    void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
+                       const std::vector<RowRange>& rows) override;
+    // Rows painted on the desktop so far, over all calls.
+    long paintedRows() const { return paintedRows_; }
     void invalidateScreen() override { ++screenInvalidations_; }
     Point cursorPosition() override { return cursor_; }
     bool isKeyDown(int virtualKey) override { return keysDown_.count(virtualKey) != 0; }
@@ -203,6 +206,7 @@ private:
     WindowHandle foreground_ = 0;
     WindowHandle capture_ = 0;
     std::vector<uint32_t> wallpaper_;
+    long paintedRows_ = 0;
     DesktopShell shell_;
     std::vector<uint32_t> icons_;
     Point cursor_;

@@ -62,7 +62,8 @@ public:
     int screenHeight() override;
     Rect workArea() override;
     bool captureScreen(const Rect& source, const PixelView& target) override;
-    void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) override;
+    void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
+                       const std::vector<RowRange>& rows) override;
     void invalidateScreen() override;
     Point cursorPosition() override;
     bool isKeyDown(int virtualKey) override;
@@ -106,6 +107,7 @@ private:
     std::map<std::pair<WindowHandle, unsigned>, void*> trayIcons_; // icon handles the shell shows
     std::vector<void*> locks_;
     WindowHandle clipboardOwner_ = 0;
+    std::vector<uint32_t> paintRows_; // the rows being painted, in the screen's own layout
     std::atomic<uint32_t> loopThread_{0};
 };
 

@@ -1,6 +1,7 @@
 #include "Win32Api.h"
 #include "Win32Port.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvo::win32 {
@@ -17,6 +18,17 @@ const uint8_t* gdiRows(const PixelView& v, std::vector<uint8_t>& scratch) {
 }
 
 namespace {
+
+// Row `row` (from the top) of `v` as 0x00RRGGBB pixels.
+void topDownRow32(const PixelView& v, int row, uint32_t* out) {
+    const uint8_t* in = v.bits + static_cast<size_t>(v.height - 1 - row) * v.stride;
+    if (v.bitsPerPixel == 32) {
+        std::memcpy(out, in, static_cast<size_t>(v.width) * 4);
+        return;
+    }
+    for (int i = 0; i < v.width; ++i, in += 3)
+        out[i] = in[0] | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16;
+}
 
 bool drawable(const PixelView& v) {
     return v.bits && v.width > 0 && v.height > 0 && (v.bitsPerPixel == 24 || v.bitsPerPixel == 32);
@@ -55,15 +67,29 @@ BOOL CALLBACK excludeVisibleWindow(HWND window, LPARAM dc) {
 
 } // namespace
 
-void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels) {
-    if (!drawable(pixels)) return;
+void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
+                              const std::vector<RowRange>& rows) {
+    if (!drawable(pixels) || rows.empty()) return;
     HWND hwnd = toHwnd(window); // null: the screen
     HDC dc = GetDC(hwnd);
     if (!dc) return;
     // On the bare screen, leave the visible windows out: the picture lies under them as it would on the
     // desktop's icon view, instead of over everything.
     if (!hwnd) EnumWindows(excludeVisibleWindow, reinterpret_cast<LPARAM>(dc));
-    drawRows(dc, x, y, pixels, {0, 0, pixels.width, pixels.height});
+    // Top-down rows of four bytes a pixel are what the screen holds: the system can then send them on
+    // as they are, where any other layout costs it a conversion into fresh memory on every call.
+    const size_t width = static_cast<size_t>(pixels.width);
+    paintRows_.resize(width * static_cast<size_t>(pixels.height)); // row for row, so it is sized once
+    for (const RowRange& range : rows) {
+        const int top = std::max(range.top, 0), bottom = std::min(range.bottom, pixels.height);
+        if (bottom <= top) continue;
+        uint32_t* band = paintRows_.data() + width * static_cast<size_t>(top);
+        for (int row = top; row < bottom; ++row) topDownRow32(pixels, row, band + width * (row - top));
+        BITMAPINFO bmi = bitmapInfo({nullptr, pixels.width, bottom - top, 32, pixels.width * 4});
+        bmi.bmiHeader.biHeight = -(bottom - top); // top-down
+        SetDIBitsToDevice(dc, x, y + top, pixels.width, bottom - top, 0, 0, 0, bottom - top, band, &bmi,
+                          DIB_RGB_COLORS);
+    }
     ReleaseDC(hwnd, dc);
 }
 

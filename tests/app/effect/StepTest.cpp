@@ -2,6 +2,8 @@
 #include "effect/StepRoutines.h"
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
 namespace orvo::effect::test {
 
@@ -106,13 +108,90 @@ TEST_F(StepTest, RenderStepsHandTheFrameOverWhole) {
     for (bool automatic : {false, true}) {
         applyWith(!automatic, automatic);
         if (!automatic) {
-            EXPECT_FALSE(effect.Frame.withFrame([](Bitmap&) {})) << "nothing rendered since preparing";
+            EXPECT_FALSE(effect.Frame.withFrame([](Bitmap&, uint8_t*) {}))
+                << "nothing rendered since preparing";
         }
         effect.WaveStep(effect);
         effect.RenderStep(effect);
         // At rest the ripple is the snapshot itself.
-        EXPECT_TRUE(effect.Frame.withFrame(
-            [&](Bitmap& frame) { EXPECT_EQ(frame.pixel(7, 9), effect.Snapshot.current().pixel(7, 9)); }));
+        EXPECT_TRUE(effect.Frame.withFrame([&](Bitmap& frame, uint8_t*) {
+            EXPECT_EQ(frame.pixel(7, 9), effect.Snapshot.current().pixel(7, 9));
+        }));
+    }
+}
+
+TEST_F(StepTest, TheDesktopGetsOnlyTheRowsAFrameChanges) {
+    applyWith(true, false);
+    effect.RenderThread = std::thread([] {}); // counts as running for the frame handler
+    const auto paintedByNextFrame = [&] {
+        effect.WaveStep(effect);
+        effect.RenderStep(effect);
+        effect.LastBlit = {}; // as if the blit interval had passed
+        const long before = sim.paintedRows();
+        HandleRippleMessage(effect, WM_RIPPLE_FRAME, 0, 0);
+        return sim.paintedRows() - before;
+    };
+    const long height = effect.FrameHeight;
+    EXPECT_EQ(paintedByNextFrame(), height) << "the first frame whole";
+    EXPECT_EQ(paintedByNextFrame(), 0) << "still water";
+
+    HandleRippleMessage(effect, WM_RIPPLE_LBUTTON, kRegion.left + 120, kRegion.top + 90);
+    long rows = 0;
+    for (int i = 0; i < 4 && rows == 0; ++i) rows = paintedByNextFrame();
+    EXPECT_GT(rows, 0) << "the drop's rings";
+    EXPECT_LT(rows, height / 2) << "but not the still water around them";
+    effect.RenderThread.join();
+}
+
+TEST_F(StepTest, AutomaticRendersComeAtMost25ASecond) {
+    applyWith(false, true);
+    effect.WaveStep(effect);
+    effect.RenderStep(effect);
+    const uint64_t first = effect.Frame.generation();
+    effect.WaveStep(effect);
+    effect.RenderStep(effect);
+    EXPECT_EQ(effect.Frame.generation(), first) << "too soon after the last";
+    effect.LastAutoRender -= std::chrono::milliseconds(40);
+    effect.WaveStep(effect);
+    effect.RenderStep(effect);
+    EXPECT_EQ(effect.Frame.generation(), first + 1);
+}
+
+TEST_F(StepTest, AutomaticRendersFlagEveryRowTheyChange) {
+    for (int direction : {0, 1, 2, 3}) {
+        EffectSettings s = settingsFor(kRegion);
+        s.AutoRipple = true;
+        s.SpeedPosition = 7;
+        s.AmplitudePosition = 30;
+        s.Direction = direction;
+        ApplyEffectSettings(effect, s);
+        effect.StepDelay = 0;
+        std::vector<uint8_t> before;
+        int changedRows = 0, flaggedRows = 0;
+        for (int render = 0; render < 12; ++render) {
+            effect.LastAutoRender = {};
+            effect.WaveStep(effect);
+            effect.RenderStep(effect);
+            effect.Frame.withFrame([&](Bitmap& frame, uint8_t* flags) {
+                const size_t rowBytes = static_cast<size_t>(frame.width()) * 3;
+                for (int y = 0; y < frame.height(); ++y) {
+                    const bool changed = !before.empty() && std::memcmp(before.data() + y * rowBytes,
+                                                                        frame.scanLine(y), rowBytes) != 0;
+                    EXPECT_TRUE(!changed || flags[y])
+                        << "direction " << direction << " render " << render << " row " << y;
+                    changedRows += changed;
+                    flaggedRows += flags[y];
+                    flags[y] = 0;
+                }
+                before.clear();
+                for (int y = 0; y < frame.height(); ++y)
+                    before.insert(before.end(), frame.scanLine(y), frame.scanLine(y) + rowBytes);
+            });
+        }
+        EXPECT_GT(changedRows, 0) << "direction " << direction;
+        if (direction < 2) {
+            EXPECT_LT(flaggedRows, 6 * kRegion.height()) << "a row line flags only moved rows";
+        }
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace orvo::effect {
+
+// Which rows of the frame an automatic render changed, from the line it used: a row line moves each row
+// by that row's own entry, so a row whose entry is as at the last render shows what it showed; a column
+// line moves every row alike. Render thread only.
+class LineRenderRows {
+public:
+    // The frame no longer shows the last render (a new snapshot, a new thread): every row counts.
+    void forget() { known_ = false; }
+
+    // Flags (one a row, top-down, `height` of them) for a render with `line` of `length` entries.
+    const uint8_t* changedRows(const int16_t* line, int length, bool rowLine, int height);
+
+private:
+    std::vector<int16_t> last_;
+    std::vector<uint8_t> rows_;
+    bool known_ = false;
+};
+
+} // namespace orvo::effect
