@@ -84,8 +84,32 @@ void Bitmap::setPixel(int x, int y, Color c) {
 }
 
 void Bitmap::fill(Color c) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) setPixel(x, y, c);
+    fillRect({0, 0, width_, height_}, c);
+}
+
+void Bitmap::fillRect(const Rect& r, Color c) {
+    const Rect b = r.intersected({0, 0, width_, height_});
+    if (b.isEmpty()) return;
+    const int bytes = bpp_ / 8;
+    const uint8_t blue = static_cast<uint8_t>(blueOf(c)), green = static_cast<uint8_t>(greenOf(c)),
+                  red = static_cast<uint8_t>(redOf(c));
+    // One row is filled pixel by pixel, the others copy it.
+    uint8_t* first = scanLine(b.top) + b.left * bytes;
+    for (int x = 0; x < b.width(); ++x) {
+        first[x * bytes] = blue;
+        first[x * bytes + 1] = green;
+        first[x * bytes + 2] = red;
+    }
+    const size_t rowBytes = static_cast<size_t>(b.width()) * bytes;
+    for (int y = b.top + 1; y < b.bottom; ++y) {
+        uint8_t* row = scanLine(y) + b.left * bytes;
+        if (bytes == 3) {
+            std::memcpy(row, first, rowBytes);
+        } else {
+            // The fourth byte of each pixel is left as it was.
+            for (int x = 0; x < b.width(); ++x) std::memcpy(row + x * 4, first + x * 4, 3);
+        }
+    }
 }
 
 PixelView Bitmap::view() {

@@ -45,6 +45,8 @@ public:
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
     void fill(Color c);
+    // The part of `r` inside the picture.
+    void fillRect(const Rect& r, Color c);
 
     PixelView view();
     Canvas& canvas();

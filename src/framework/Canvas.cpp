@@ -41,9 +41,7 @@ void Canvas::setPixel(int x, int y, Color c) {
 }
 
 void Canvas::fillRect(const Rect& r, Color c) {
-    Rect b = r.translated(origin_.x, origin_.y).intersected(clip_);
-    for (int y = b.top; y < b.bottom; ++y)
-        for (int x = b.left; x < b.right; ++x) target_.setPixel(x, y, c);
+    target_.fillRect(r.translated(origin_.x, origin_.y).intersected(clip_), c);
 }
 
 void Canvas::frameRect(const Rect& r, Color c) {

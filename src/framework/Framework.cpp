@@ -1,7 +1,7 @@
 #include "Framework.h"
 
-#include "Edit.h"
 #include "Bevel.h"
+#include "Edit.h"
 #include "Image.h"
 #include "ImageList.h"
 #include "Label.h"

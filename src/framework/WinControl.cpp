@@ -77,10 +77,13 @@ void WinControl::paintTree(Canvas& canvas) {
             Canvas::State saved = canvas.save();
             canvas.translate(c->left(), c->top());
             canvas.intersectClip(c->clientRect());
-            if (c->isWindowed())
-                static_cast<WinControl*>(c)->paintTree(canvas);
-            else
-                c->paint(canvas);
+            // A control outside the part being repainted would only spend its time on clipped pixels.
+            if (!canvas.clipRect().isEmpty()) {
+                if (c->isWindowed())
+                    static_cast<WinControl*>(c)->paintTree(canvas);
+                else
+                    c->paint(canvas);
+            }
             canvas.restore(saved);
         }
 }
@@ -97,7 +100,7 @@ void WinControl::paintUnder(Canvas& canvas, const Control* child) {
         Canvas::State inner = canvas.save();
         canvas.translate(c->left(), c->top());
         canvas.intersectClip(c->clientRect());
-        c->paint(canvas);
+        if (!canvas.clipRect().isEmpty()) c->paint(canvas);
         canvas.restore(inner);
     }
     canvas.restore(saved);

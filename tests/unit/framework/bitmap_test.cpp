@@ -9,6 +9,7 @@ namespace {
 
 using orvo::Bitmap;
 using orvo::Color;
+using orvo::Rect;
 using orvo::rgb;
 
 Color patternAt(int x, int y) {
@@ -52,6 +53,22 @@ TEST(Bitmap, MemoryStartsWithTheBottomRow) {
         EXPECT_EQ(topRight[2], 40);
         EXPECT_EQ(b.view().bits, b.bits());
         EXPECT_EQ(b.view().bitsPerPixel, bpp);
+    }
+}
+
+TEST(Bitmap, FillRectPaintsOnlyItsPartOfThePicture) {
+    const Rect cases[] = {{1, 1, 4, 3}, {-2, -1, 2, 9}, {3, 2, 40, 40},
+                          {0, 0, 5, 4}, {2, 2, 2, 3},   {6, 0, 9, 4}};
+    for (int bpp : {24, 32}) {
+        for (const Rect& r : cases) {
+            Bitmap b = patterned(5, 4, bpp);
+            b.fillRect(r, rgb(1, 2, 3));
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 5; ++x)
+                    EXPECT_EQ(b.pixel(x, y), r.contains({x, y}) ? rgb(1, 2, 3) : patternAt(x, y))
+                        << bpp << " bits, rect " << r.left << "," << r.top << "," << r.right << ","
+                        << r.bottom << " at " << x << "," << y;
+        }
     }
 }
 
