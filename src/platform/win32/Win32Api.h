@@ -52,9 +52,6 @@ inline int dibStride(int width, int bitsPerPixel) {
 // the adapter throws it again once control is back in the program (after dispatch or send).
 void rethrowClientException();
 
-// GDI wants rows padded exactly to four bytes; a view with another stride is copied into `scratch`.
-const uint8_t* gdiRows(const PixelView& v, std::vector<uint8_t>& scratch);
-
 // An icon from size x size pixels, top-down 0x00RRGGBB, fuchsia see-through; null on failure.
 HICON iconFromPixels(int size, const std::vector<uint32_t>& pixels);
 

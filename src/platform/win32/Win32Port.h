@@ -107,7 +107,7 @@ private:
     std::map<std::pair<WindowHandle, unsigned>, void*> trayIcons_; // icon handles the shell shows
     std::vector<void*> locks_;
     WindowHandle clipboardOwner_ = 0;
-    std::vector<uint32_t> paintRows_; // the rows being painted, in the screen's own layout
+    std::vector<uint32_t> drawBuffer_; // pixels on their way to the screen, in its own layout
     std::atomic<uint32_t> loopThread_{0};
 };
 

@@ -6,27 +6,17 @@
 
 namespace orvo::win32 {
 
-const uint8_t* gdiRows(const PixelView& v, std::vector<uint8_t>& scratch) {
-    const int stride = dibStride(v.width, v.bitsPerPixel);
-    if (v.stride == stride) return v.bits;
-    scratch.assign(static_cast<size_t>(stride) * v.height, 0);
-    const size_t rowBytes = static_cast<size_t>(v.width) * (v.bitsPerPixel / 8);
-    for (int y = 0; y < v.height; ++y)
-        std::memcpy(scratch.data() + static_cast<size_t>(y) * stride,
-                    v.bits + static_cast<size_t>(y) * v.stride, rowBytes);
-    return scratch.data();
-}
-
 namespace {
 
-// Row `row` (from the top) of `v` as 0x00RRGGBB pixels.
-void topDownRow32(const PixelView& v, int row, uint32_t* out) {
-    const uint8_t* in = v.bits + static_cast<size_t>(v.height - 1 - row) * v.stride;
-    if (v.bitsPerPixel == 32) {
-        std::memcpy(out, in, static_cast<size_t>(v.width) * 4);
+// Columns [left, left + count) of row `row` (from the top) of `v` as 0x00RRGGBB pixels.
+void topDownRow32(const PixelView& v, int row, int left, int count, uint32_t* out) {
+    const int bytes = v.bitsPerPixel / 8;
+    const uint8_t* in = v.bits + static_cast<size_t>(v.height - 1 - row) * v.stride + left * bytes;
+    if (bytes == 4) {
+        std::memcpy(out, in, static_cast<size_t>(count) * 4);
         return;
     }
-    for (int i = 0; i < v.width; ++i, in += 3)
+    for (int i = 0; i < count; ++i, in += 3)
         out[i] = in[0] | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16;
 }
 
@@ -34,13 +24,17 @@ bool drawable(const PixelView& v) {
     return v.bits && v.width > 0 && v.height > 0 && (v.bitsPerPixel == 24 || v.bitsPerPixel == 32);
 }
 
-// Draws the part `r` (top-down coordinates of the view) at (x, y) of the device.
-void drawRows(HDC dc, int x, int y, const PixelView& v, const Rect& r) {
-    std::vector<uint8_t> scratch;
-    const uint8_t* rows = gdiRows(v, scratch);
-    BITMAPINFO bmi = bitmapInfo(v);
-    // The source origin of a bottom-up image is its lower-left corner.
-    SetDIBitsToDevice(dc, x, y, r.width(), r.height(), r.left, v.height - r.bottom, 0, v.height, rows, &bmi,
+// Draws the part `r` (top-down coordinates of the view, inside it) at (x, y) of the device. Top-down rows
+// of four bytes a pixel are what the screen holds: the system sends them on as they are, where any other
+// layout costs it a conversion into fresh memory on every call. `buffer` is kept from call to call.
+void drawTopDown(HDC dc, int x, int y, const PixelView& v, const Rect& r, std::vector<uint32_t>& buffer) {
+    const size_t width = static_cast<size_t>(r.width());
+    if (buffer.size() < width * r.height()) buffer.resize(width * r.height());
+    for (int row = r.top; row < r.bottom; ++row)
+        topDownRow32(v, row, r.left, r.width(), buffer.data() + width * (row - r.top));
+    BITMAPINFO bmi = bitmapInfo({nullptr, r.width(), r.height(), 32, r.width() * 4});
+    bmi.bmiHeader.biHeight = -r.height();
+    SetDIBitsToDevice(dc, x, y, r.width(), r.height(), 0, 0, 0, r.height(), buffer.data(), &bmi,
                       DIB_RGB_COLORS);
 }
 
@@ -52,7 +46,7 @@ void Win32Port::present(WindowHandle window, const PixelView& backBuffer, const 
     HWND hwnd = toHwnd(window);
     HDC dc = GetDC(hwnd);
     if (!dc) return;
-    drawRows(dc, r.left, r.top, backBuffer, r);
+    drawTopDown(dc, r.left, r.top, backBuffer, r, drawBuffer_);
     ReleaseDC(hwnd, dc);
 }
 
@@ -76,19 +70,10 @@ void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView
     // On the bare screen, leave the visible windows out: the picture lies under them as it would on the
     // desktop's icon view, instead of over everything.
     if (!hwnd) EnumWindows(excludeVisibleWindow, reinterpret_cast<LPARAM>(dc));
-    // Top-down rows of four bytes a pixel are what the screen holds: the system can then send them on
-    // as they are, where any other layout costs it a conversion into fresh memory on every call.
-    const size_t width = static_cast<size_t>(pixels.width);
-    paintRows_.resize(width * static_cast<size_t>(pixels.height)); // row for row, so it is sized once
     for (const RowRange& range : rows) {
-        const int top = std::max(range.top, 0), bottom = std::min(range.bottom, pixels.height);
-        if (bottom <= top) continue;
-        uint32_t* band = paintRows_.data() + width * static_cast<size_t>(top);
-        for (int row = top; row < bottom; ++row) topDownRow32(pixels, row, band + width * (row - top));
-        BITMAPINFO bmi = bitmapInfo({nullptr, pixels.width, bottom - top, 32, pixels.width * 4});
-        bmi.bmiHeader.biHeight = -(bottom - top); // top-down
-        SetDIBitsToDevice(dc, x, y + top, pixels.width, bottom - top, 0, 0, 0, bottom - top, band, &bmi,
-                          DIB_RGB_COLORS);
+        const Rect part = Rect{0, range.top, pixels.width, range.bottom}.intersected(
+            {0, 0, pixels.width, pixels.height});
+        if (!part.isEmpty()) drawTopDown(dc, x, y + part.top, pixels, part, drawBuffer_);
     }
     ReleaseDC(hwnd, dc);
 }
