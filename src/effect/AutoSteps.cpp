@@ -2,7 +2,28 @@
 #include "StepRoutines.h"
 #include "engine/roriveder.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace orvo::effect {
+
+namespace {
+
+// The row render again, for the rows whose line entry changed since the last render (flags top-down):
+// frame row r shows snapshot row r + line[r], kept inside the picture; the line and the picture's memory
+// count rows from the bottom. Every other row still shows what that render gave it.
+void copyMovedRows(const EffectContext& c, const uint8_t* source, const uint8_t* moved) {
+    const int32_t height = c.FrameHeight;
+    const size_t stride = static_cast<size_t>(c.Frame.stride()),
+                 rowBytes = static_cast<size_t>(c.FrameWidth) * 3;
+    for (int32_t row = 0; row < height; ++row) {
+        if (!moved[height - 1 - row]) continue;
+        const int32_t from = std::clamp(row + c.AutoRenderLine[row], 0, height - 1);
+        std::memcpy(c.TargetPixels + row * stride, source + from * stride, rowBytes);
+    }
+}
+
+} // namespace
 
 void AutoWaveStep(EffectContext& c) {
     steps::advanceAutoWave(c);
@@ -19,13 +40,20 @@ void AutoRenderStep(EffectContext& c) {
     c.LastAutoRender = now;
     const uint8_t* source = steps::source(c);
     const bool columns = c.AutoDirection >= 2;
-    if (columns)
-        RoriveDerFun10(c.AutoRenderLine, source, c.TargetPixels, c.FrameWidth, c.FrameHeight);
-    else
-        RoriveDerFun11(c.AutoRenderLine, source, c.TargetPixels, c.FrameWidth, c.FrameHeight);
+    const int32_t height = c.FrameHeight;
+    const uint8_t* moved =
+        c.AutoRendered.changedRows(c.AutoRenderLine, columns ? c.FrameWidth : height, !columns, height);
+    const auto movedRows = std::count(moved, moved + height, uint8_t{1});
+    if (movedRows == height) {
+        if (columns)
+            RoriveDerFun10(c.AutoRenderLine, source, c.TargetPixels, c.FrameWidth, height);
+        else
+            RoriveDerFun11(c.AutoRenderLine, source, c.TargetPixels, c.FrameWidth, height);
+    } else if (movedRows > 0) {
+        copyMovedRows(c, source, moved);
+    }
     // Telling the main thread which rows moved spares it comparing the whole frame.
-    steps::finishFrame(c, c.AutoRendered.changedRows(c.AutoRenderLine, columns ? c.FrameWidth : c.FrameHeight,
-                                                     !columns, c.FrameHeight));
+    steps::finishFrame(c, moved);
 }
 
 } // namespace orvo::effect

@@ -18,6 +18,7 @@ public:
     void release() { resize(0, 0); }
     int width() const { return frame_.width(); }
     int height() const { return frame_.height(); }
+    int stride() const { return frame_.stride(); }
 
     // Where the engine renders.
     uint8_t* target() { return frame_.bits(); }

@@ -82,7 +82,9 @@ void Timer_RippleTimer(EffectContext& c) {
         RoriveDerFun14(c.TitleWideMapB.data(), c.TitleSource.data(), target, w, h);
     }
     c.TitleWaveCurrent.swap(c.TitleWavePrevious);
-    c.Host->titleImage().setPicture(c.TitleBitmap);
+    // Still water renders the same picture again, and handing it over would only repaint the banner.
+    Image& image = c.Host->titleImage();
+    if (!image.picture().samePixels(c.TitleBitmap)) image.setPicture(c.TitleBitmap);
 }
 
 void Image_TitleMouseMove(EffectContext& c, ShiftState shift, int x, int y) {

@@ -10,7 +10,24 @@ using namespace orvo::engine;
 
 namespace {
 
+constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
+
+// The runtime's sine goes through extended precision on 32-bit Windows and costs more than the rest of a
+// line together. The angle is folded into [-pi/2, pi/2], where the series to x^17 is exact to 1e-13:
+// far below the half pixel the result is rounded to.
+double sine(double angle) {
+    double x = angle - kTwoPi * std::floor(angle / kTwoPi + 0.5); // [-pi, pi]
+    if (x > kPi / 2)
+        x = kPi - x;
+    else if (x < -kPi / 2)
+        x = -kPi - x;
+    const double x2 = x * x;
+    double sum = 1.0;
+    static constexpr double kDivisors[] = {272.0, 210.0, 156.0, 110.0, 72.0, 42.0, 20.0, 6.0}; // (2k)(2k+1)
+    for (double divisor : kDivisors) sum = 1.0 - x2 / divisor * sum;
+    return x * sum;
+}
 
 void fillLine(int16_t* line, int32_t length, double cyclesAtPhase, double direction, double wavelength,
               double peak, double perspective) {
@@ -24,7 +41,8 @@ void fillLine(int16_t* line, int32_t length, double cyclesAtPhase, double direct
         const double travelled = s * (nearDensity + growth * t);
         const double density = nearDensity + 2.0 * growth * t;
         const double angle = kTwoPi * (travelled / wavelength + direction * cyclesAtPhase);
-        line[s] = (int16_t)std::lround(peak / density * std::sin(angle));
+        const double value = peak / density * sine(angle);
+        line[s] = (int16_t)(value < 0 ? value - 0.5 : value + 0.5); // halves away from zero
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "Canvas.h"
+#include "SameBytes.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -81,6 +82,12 @@ void Bitmap::setPixel(int x, int y, Color c) {
     p[0] = static_cast<uint8_t>(blueOf(c));
     p[1] = static_cast<uint8_t>(greenOf(c));
     p[2] = static_cast<uint8_t>(redOf(c));
+}
+
+bool Bitmap::samePixels(const Bitmap& other) const {
+    return width_ == other.width_ && height_ == other.height_ && bpp_ == other.bpp_ &&
+           pixels_.size() == other.pixels_.size() &&
+           sameBytes(pixels_.data(), other.pixels_.data(), pixels_.size());
 }
 
 void Bitmap::fill(Color c) {

@@ -43,6 +43,8 @@ public:
     }
 
     Color pixel(int x, int y) const;
+    // Same size, depth and pixels.
+    bool samePixels(const Bitmap& other) const;
     void setPixel(int x, int y, Color c);
     void fill(Color c);
     // The part of `r` inside the picture.

@@ -86,6 +86,15 @@ void Canvas::draw(int x, int y, const Bitmap& picture, bool transparent, Color k
                 std::memcpy(dst, src, static_cast<size_t>(b.width()) * sb);
                 continue;
             }
+            if (sb == 3) {
+                // The fourth byte of a 32-bit pixel is unused: one store a pixel instead of three.
+                for (int i = 0; i < b.width(); ++i, src += 3, dst += 4) {
+                    const uint32_t v =
+                        src[0] | static_cast<uint32_t>(src[1]) << 8 | static_cast<uint32_t>(src[2]) << 16;
+                    std::memcpy(dst, &v, 4);
+                }
+                continue;
+            }
             for (int i = 0; i < b.width(); ++i, src += sb, dst += db)
                 dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];
         }

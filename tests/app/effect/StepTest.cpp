@@ -1,5 +1,6 @@
 #include "EffectFixture.h"
 #include "effect/StepRoutines.h"
+#include "engine/roriveder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -157,7 +158,7 @@ TEST_F(StepTest, AutomaticRendersComeAtMost25ASecond) {
     EXPECT_EQ(effect.Frame.generation(), first + 1);
 }
 
-TEST_F(StepTest, AutomaticRendersFlagEveryRowTheyChange) {
+TEST_F(StepTest, AutomaticRendersAreWholeAndFlagEveryRowTheyChange) {
     for (int direction : {0, 1, 2, 3}) {
         EffectSettings s = settingsFor(kRegion);
         s.AutoRipple = true;
@@ -173,6 +174,16 @@ TEST_F(StepTest, AutomaticRendersFlagEveryRowTheyChange) {
             effect.WaveStep(effect);
             effect.RenderStep(effect);
             effect.Frame.withFrame([&](Bitmap& frame, uint8_t* flags) {
+                // Whatever the step left out, the frame is what a whole render gives.
+                std::vector<uint8_t> whole(static_cast<size_t>(frame.stride()) * frame.height());
+                if (direction >= 2)
+                    RoriveDerFun10(effect.AutoRenderLine, effect.SourcePixels, whole.data(), frame.width(),
+                                   frame.height());
+                else
+                    RoriveDerFun11(effect.AutoRenderLine, effect.SourcePixels, whole.data(), frame.width(),
+                                   frame.height());
+                EXPECT_EQ(std::memcmp(whole.data(), frame.bits(), whole.size()), 0)
+                    << "direction " << direction << " render " << render;
                 const size_t rowBytes = static_cast<size_t>(frame.width()) * 3;
                 for (int y = 0; y < frame.height(); ++y) {
                     const bool changed = !before.empty() && std::memcmp(before.data() + y * rowBytes,
