@@ -17,6 +17,10 @@
 #include <thread>
 #include <vector>
 
+namespace orvo {
+class Timer;
+}
+
 namespace orvo::effect {
 
 class EffectHost;
@@ -82,8 +86,9 @@ struct EffectContext {
     EffectBuffer<int32_t> TitleWideMapA, TitleWideMapB;
     int32_t TitleGridWidth = 0, TitleGridHeight = 0;
     int32_t TitleWidth = 0, TitleHeight = 0;
-    int32_t TitlePixelMode = 0; // the pixel mode the title's per-pixel buffers were made for
-    PendingDrop Drop;           // DropX, DropY, DropStrength and DropPending as one unit
+    int32_t TitlePixelMode = 0;  // the pixel mode the title's per-pixel buffers were made for
+    Timer* TitleTimer = nullptr; // the banner's timer, paused while its water is still
+    PendingDrop Drop;            // DropX, DropY, DropStrength and DropPending as one unit
     int32_t PixelMode = 0;
     int32_t PreviewOffsetY = 0;
     std::atomic<bool> Running{false};

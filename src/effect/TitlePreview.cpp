@@ -6,6 +6,7 @@
 #include "framework/Image.h"
 #include "framework/Timer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvo::effect {
@@ -38,6 +39,11 @@ void dropInto(EffectContext& c, int x, int y, int32_t strength) {
     const int height = c.Host->titleImage().height();
     RoriveDerFun1(c.TitleWavePrevious.data(), x / RORIVEDER_CELL, (height - y) / RORIVEDER_CELL, strength,
                   c.TitleGridWidth, c.TitleGridHeight);
+    if (c.TitleTimer) c.TitleTimer->setPaused(false); // the water moves again
+}
+
+bool stillWater(const EffectBuffer<int16_t>& wave) {
+    return std::all_of(wave.data(), wave.data() + wave.size(), [](int16_t v) { return v == 0; });
 }
 
 } // namespace
@@ -61,6 +67,7 @@ void SetupTitlePreview(EffectContext& c, const Bitmap& skinPicture, Timer& rippl
     makePixelBuffers(c, c.PixelMode);
     rippleTimer.setInterval(kTickMilliseconds);
     rippleTimer.setEnabled(true);
+    c.TitleTimer = &rippleTimer;
 }
 
 void Timer_RippleTimer(EffectContext& c) {
@@ -84,7 +91,13 @@ void Timer_RippleTimer(EffectContext& c) {
     c.TitleWaveCurrent.swap(c.TitleWavePrevious);
     // Still water renders the same picture again, and handing it over would only repaint the banner.
     Image& image = c.Host->titleImage();
-    if (!image.picture().samePixels(c.TitleBitmap)) image.setPicture(c.TitleBitmap);
+    if (!image.picture().samePixels(c.TitleBitmap)) {
+        image.setPicture(c.TitleBitmap);
+    } else if (stillWater(c.TitleWaveCurrent) && stillWater(c.TitleWavePrevious) && c.TitleTimer) {
+        // Ticks over still water change nothing, yet each one wakes the program; the next drop ends
+        // the pause.
+        c.TitleTimer->setPaused(true);
+    }
 }
 
 void Image_TitleMouseMove(EffectContext& c, ShiftState shift, int x, int y) {
@@ -104,6 +117,7 @@ void ReleaseTitlePreview(EffectContext& c) {
     c.TitleSource.release();
     c.TitleBitmap = Bitmap(0, 0, 24);
     c.TitlePixelMode = 0;
+    c.TitleTimer = nullptr;
 }
 
 } // namespace orvo::effect

@@ -20,8 +20,15 @@ Timer::~Timer() {
 }
 
 void Timer::setEnabled(bool v) {
-    if (v == enabled_) return;
+    if (v == enabled_ && !paused_) return;
     enabled_ = v;
+    paused_ = false;
+    update();
+}
+
+void Timer::setPaused(bool v) {
+    if (v == paused_) return;
+    paused_ = v;
     update();
 }
 
@@ -42,7 +49,7 @@ void Timer::update() {
     id_ = 0;
     if (isLoading() || !app) return;
     // Runs without a handler too: OnTimer is a plain field, so assigning it later cannot start anything.
-    if (enabled_ && interval_ > 0) id_ = app->addTimer(this, interval_);
+    if (enabled_ && !paused_ && interval_ > 0) id_ = app->addTimer(this, interval_);
 }
 
 void Timer::fire() {

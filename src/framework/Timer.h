@@ -12,7 +12,12 @@ public:
     const char* className() const override { return "TTimer"; }
 
     bool enabled() const { return enabled_; }
+    // Also ends a pause.
     void setEnabled(bool v);
+    // A paused timer stays enabled but does not fire until the pause ends: for an owner that knows a
+    // stretch of ticks would change nothing.
+    bool paused() const { return paused_; }
+    void setPaused(bool v);
     unsigned interval() const { return interval_; }
     void setInterval(unsigned ms);
     void loaded() override;
@@ -24,6 +29,7 @@ private:
     void update();
 
     bool enabled_ = true;
+    bool paused_ = false;
     unsigned interval_ = 1000;
     unsigned id_ = 0;
 };

@@ -93,4 +93,21 @@ TEST_F(TitlePreviewTest, WithoutAPixelModeTheBannerOnlyAdvancesItsWave) {
     EXPECT_TRUE(pictureIsTheSkin());
 }
 
+TEST_F(TitlePreviewTest, TheTimerPausesOverStillWaterUntilTheNextDrop) {
+    prepare(1);
+    SetupTitlePreview(effect, skin, timer);
+    Timer_RippleTimer(effect); // hands the first picture over
+    Timer_RippleTimer(effect);
+    EXPECT_TRUE(timer.paused());
+    EXPECT_TRUE(timer.enabled()) << "a pause is no switching off";
+
+    Image_TitleMouseDown(effect, MouseButton::Left, 0, 280, 32);
+    EXPECT_FALSE(timer.paused());
+    int ticks = 0;
+    for (; !timer.paused() && ticks < 1000; ++ticks) Timer_RippleTimer(effect);
+    EXPECT_GT(ticks, 5) << "the ripple runs its course";
+    EXPECT_TRUE(timer.paused()) << "and the timer rests once it has died down";
+    EXPECT_TRUE(pictureIsTheSkin());
+}
+
 } // namespace orvo::effect::test

@@ -58,6 +58,28 @@ TEST_F(TimerTest, DisabledTimerDoesNotFireAndRestartsWhenEnabled) {
     EXPECT_EQ(ticks, 3);
 }
 
+TEST_F(TimerTest, PausedTimerStaysEnabledAndFiresAgainWhenThePauseEnds) {
+    for (bool endByEnabling : {false, true}) {
+        ticks = 0;
+        auto* t = makeTimer(100);
+        t->setPaused(true);
+        sim.advance(500);
+        EXPECT_EQ(ticks, 0);
+        EXPECT_TRUE(t->enabled());
+        if (endByEnabling)
+            t->setEnabled(true);
+        else
+            t->setPaused(false);
+        EXPECT_FALSE(t->paused());
+        sim.advance(100);
+        EXPECT_EQ(ticks, 1) << (endByEnabling ? "enabled again" : "pause ended");
+        t->setPaused(true);
+        t->setEnabled(false);
+        EXPECT_FALSE(t->paused()) << "switching off ends the pause too";
+        delete t;
+    }
+}
+
 TEST_F(TimerTest, ZeroIntervalNeverFires) {
     makeTimer(0);
     sim.advance(1000);
