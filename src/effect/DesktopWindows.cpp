@@ -38,6 +38,8 @@ void ShowDesktopIcons() {
     const DesktopIconView v = FindDesktopIconView();
     for (WindowHandle w : {v.iconView, v.viewHost, v.desktop})
         if (w) port().showWindow(w, ShowMode::ShowNoActivate);
+    // The next capture wants the icons on the screen, not just on their way.
+    if (v.desktop) port().updateWindow(v.desktop);
 }
 
 HiddenWindowsScope::HiddenWindowsScope(EffectContext& c)

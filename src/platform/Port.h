@@ -89,6 +89,8 @@ public:
     virtual WindowHandle createWindow(const WindowOptions& options, WindowClient* client) = 0;
     virtual void destroyWindow(WindowHandle window) = 0;
     virtual void showWindow(WindowHandle window, ShowMode mode) = 0;
+    // Has the window repaint what is invalid in it before returning.
+    virtual void updateWindow(WindowHandle window) = 0;
     virtual bool isWindowVisible(WindowHandle window) = 0;
     virtual bool isWindow(WindowHandle window) = 0;
     virtual void setWindowTitle(WindowHandle window, const std::string& title) = 0;

@@ -109,6 +109,9 @@ public:
     WindowHandle createWindow(const WindowOptions& options, WindowClient* client) override;
     void destroyWindow(WindowHandle window) override;
     void showWindow(WindowHandle window, ShowMode mode) override;
+    // The simulated windows paint at once; the calls are only recorded.
+    void updateWindow(WindowHandle window) override { updatedWindows_.push_back(window); }
+    const std::vector<WindowHandle>& updatedWindows() const { return updatedWindows_; }
     bool isWindowVisible(WindowHandle window) override;
     bool isWindow(WindowHandle window) override;
     void setWindowTitle(WindowHandle window, const std::string& title) override;
@@ -207,6 +210,7 @@ private:
     WindowHandle capture_ = 0;
     std::vector<uint32_t> wallpaper_;
     long paintedRows_ = 0;
+    std::vector<WindowHandle> updatedWindows_;
     DesktopShell shell_;
     std::vector<uint32_t> icons_;
     Point cursor_;

@@ -33,6 +33,7 @@ public:
     WindowHandle createWindow(const WindowOptions& options, WindowClient* client) override;
     void destroyWindow(WindowHandle window) override;
     void showWindow(WindowHandle window, ShowMode mode) override;
+    void updateWindow(WindowHandle window) override;
     bool isWindowVisible(WindowHandle window) override;
     bool isWindow(WindowHandle window) override;
     void setWindowTitle(WindowHandle window, const std::string& title) override;

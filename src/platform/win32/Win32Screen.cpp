@@ -71,8 +71,8 @@ void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView
     // desktop's icon view, instead of over everything.
     if (!hwnd) EnumWindows(excludeVisibleWindow, reinterpret_cast<LPARAM>(dc));
     for (const RowRange& range : rows) {
-        const Rect part = Rect{0, range.top, pixels.width, range.bottom}.intersected(
-            {0, 0, pixels.width, pixels.height});
+        const Rect part =
+            Rect{0, range.top, pixels.width, range.bottom}.intersected({0, 0, pixels.width, pixels.height});
         if (!part.isEmpty()) drawTopDown(dc, x, y + part.top, pixels, part, drawBuffer_);
     }
     ReleaseDC(hwnd, dc);

@@ -3,6 +3,10 @@
 
 namespace orvo::win32 {
 
+void Win32Port::updateWindow(WindowHandle window) {
+    UpdateWindow(toHwnd(window));
+}
+
 void Win32Port::showWindow(WindowHandle window, ShowMode mode) {
     int command = SW_SHOW;
     switch (mode) {

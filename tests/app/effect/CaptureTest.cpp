@@ -1,5 +1,7 @@
 #include "EffectFixture.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace orvo::effect::test {
@@ -75,6 +77,9 @@ TEST_F(CaptureTest, IconsAreInTheSnapshotOnlyWhenReflected) {
         capture(s);
         EXPECT_EQ(snapshot().pixel(10, 10), asColor(reflect ? kIcon : wallpaperAt(110, 130))) << reflect;
         EXPECT_EQ(effect.AppliedIcons, reflect);
+        EXPECT_EQ(std::count(sim.updatedWindows().begin(), sim.updatedWindows().end(), shell.desktop),
+                  reflect ? 2 : 1)
+            << "each capture has the desktop repaint its icons before it captures them";
         expectEveryWindowShown();
     }
 }
