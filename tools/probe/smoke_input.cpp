@@ -80,9 +80,13 @@ void hook(Recorder& client, WindowHandle w) {
 
 void move(Recorder& client, WindowHandle w, const Rect& bounds) {
     client.seen.clear();
+    std::atomic<bool> moving{false};
     std::thread user([&] {
         mouseTo(bounds.left + 50, bounds.top + 50);
         button(MOUSEEVENTF_LEFTDOWN);
+        // The drag counts from where the move loop finds the pointer: wait until the loop is about to
+        // start, however long the press took to arrive.
+        while (!moving.load()) Sleep(10);
         Sleep(400); // by now the window is in its move loop
         for (int i = 1; i <= 5; ++i) {
             mouseTo(bounds.left + 50 + 20 * i, bounds.top + 50 + 10 * i);
@@ -92,6 +96,7 @@ void move(Recorder& client, WindowHandle w, const Rect& bounds) {
         button(MOUSEEVENTF_LEFTUP);
     });
     pumpUntil([&] { return client.find(msg::LButtonDown) != nullptr; });
+    moving.store(true);
     port().beginMove(w);
     user.join();
     pumpFor(5);
