@@ -31,7 +31,7 @@ void MouseMoveDrop(EffectContext& c, int x, int y) {
 void FrameBlit(EffectContext& c) {
     c.FramePosted.store(false, std::memory_order_release);
     if (!c.RenderThread.joinable()) return;
-    // The wave step posts too; copying an unchanged frame again would only cost the screen a copy.
+    // A frame already shown (its message was handled late, after a newer one) would only cost a copy.
     const uint64_t generation = c.Frame.generation();
     if (generation == c.ShownGeneration) return;
     // Past about 25 copies a second the eye gains nothing and the screen copy is the program's main cost;
