@@ -31,7 +31,8 @@ void MouseMoveDrop(EffectContext& c, int x, int y) {
 void FrameBlit(EffectContext& c) {
     c.FramePosted.store(false, std::memory_order_release);
     if (!c.RenderThread.joinable()) return;
-    // A frame already shown (its message was handled late, after a newer one) would only cost a copy.
+    // A render may post while the previous message is showing its frame: that message then finds the
+    // frame shown already, and a second copy would only cost the screen.
     const uint64_t generation = c.Frame.generation();
     if (generation == c.ShownGeneration) return;
     // Past about 25 copies a second the eye gains nothing and the screen copy is the program's main cost;
