@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "TextRenderer.h"
+#include "platform/PixelRows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,12 +88,7 @@ void Canvas::draw(int x, int y, const Bitmap& picture, bool transparent, Color k
                 continue;
             }
             if (sb == 3) {
-                // The fourth byte of a 32-bit pixel is unused: one store a pixel instead of three.
-                for (int i = 0; i < b.width(); ++i, src += 3, dst += 4) {
-                    const uint32_t v =
-                        src[0] | static_cast<uint32_t>(src[1]) << 8 | static_cast<uint32_t>(src[2]) << 16;
-                    std::memcpy(dst, &v, 4);
-                }
+                widenPixels(src, dst, b.width());
                 continue;
             }
             for (int i = 0; i < b.width(); ++i, src += sb, dst += db)

@@ -1,5 +1,6 @@
 #include "Win32Api.h"
 #include "Win32Port.h"
+#include "platform/PixelRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +17,7 @@ void topDownRow32(const PixelView& v, int row, int left, int count, uint32_t* ou
         std::memcpy(out, in, static_cast<size_t>(count) * 4);
         return;
     }
-    for (int i = 0; i < count; ++i, in += 3)
-        out[i] = in[0] | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16;
+    widenPixels(in, reinterpret_cast<uint8_t*>(out), count);
 }
 
 bool drawable(const PixelView& v) {
