@@ -32,6 +32,7 @@ int usage() {
                "  pixel <x> <y>                       RRGGBB of the screen\n"
                "  screenshot <x> <y> <w> <h> <out.bmp>\n"
                "  click <x> <y> [left|right]\n"
+               "  copy-band <seconds>                 keeps the bottom third of the screen changing\n"
                "  move <x> <y>                        puts the cursor there\n"
                "  key <vk-hex>                        presses and releases a key\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
@@ -163,6 +164,33 @@ int pixel(int x, int y) {
     ReleaseDC(nullptr, dc);
     if (c == CLR_INVALID) return 1;
     std::printf("%02X%02X%02X\n", GetRValue(c), GetGValue(c), GetBValue(c));
+    return 0;
+}
+
+// A yardstick for processor readings on a given host: the plainest way to keep the bottom third of the
+// screen changing, a picture the screen's width copied 30 times a second, pixels already in the screen's
+// own layout (four bytes, top-down).
+int copyBand(int seconds) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN) / 3;
+    std::vector<uint32_t> band(static_cast<size_t>(width) * height);
+    BITMAPINFO bmi{};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = width;
+    bmi.bmiHeader.biHeight = -height;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds) * 1000;
+    int frames = 0;
+    for (; static_cast<LONG>(GetTickCount() - end) < 0; ++frames) {
+        for (size_t i = 0; i < band.size(); ++i) band[i] = static_cast<uint32_t>(i * 7 + frames * 0x010203);
+        HDC dc = GetDC(nullptr);
+        SetDIBitsToDevice(dc, 0, height * 2, width, height, 0, 0, 0, height, band.data(), &bmi,
+                          DIB_RGB_COLORS);
+        ReleaseDC(nullptr, dc);
+        Sleep(33);
+    }
+    std::printf("%d\n", frames);
     return 0;
 }
 
@@ -319,6 +347,7 @@ int main(int argc, char** argv) {
     if (command == "screenshot" && need(5))
         return screenshot(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                           static_cast<int>(number(argv[4])), static_cast<int>(number(argv[5])), argv[6]);
+    if (command == "copy-band" && need(1)) return copyBand(static_cast<int>(number(argv[2])));
     if (command == "click" && need(2))
         return click(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                      argc > 4 && std::strcmp(argv[4], "right") == 0);
