@@ -1,5 +1,5 @@
-// Widening three-byte pixels to four: every length around the eight-pixel steps, any alignment, and
-// nothing read or written past the row.
+// Widening three-byte pixels to four: short and long rows, any alignment, and nothing read or written
+// past the row (each load takes four bytes for three).
 #include "platform/PixelRows.h"
 
 #include <gtest/gtest.h>
