@@ -25,19 +25,13 @@ void copyMovedRows(const EffectContext& c, const uint8_t* source, const uint8_t*
 
 } // namespace
 
+// A cycle stands for as many steps as make a frame interval: at most 25 frames a second, each showing
+// the wave where the steps one by one would have brought it.
 void AutoWaveStep(EffectContext& c) {
-    steps::advanceAutoWave(c);
+    steps::advanceAutoWave(c, steps::autoStepsPerRender(c));
 }
 
 void AutoRenderStep(EffectContext& c) {
-    // The desktop shows at most 25 frames a second; the line renders keep no state from one frame to the
-    // next, so one that could not be shown is left out whole.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - c.LastAutoRender < steps::kFrameInterval) {
-        steps::pause(c);
-        return;
-    }
-    c.LastAutoRender = now;
     const uint8_t* source = steps::source(c);
     const bool columns = c.AutoDirection >= 2;
     const int32_t height = c.FrameHeight;
@@ -53,7 +47,7 @@ void AutoRenderStep(EffectContext& c) {
         copyMovedRows(c, source, moved);
     }
     // Telling the main thread which rows moved spares it comparing the whole frame.
-    steps::finishFrame(c, moved);
+    steps::finishFrame(c, moved, steps::autoStepsPerRender(c));
 }
 
 } // namespace orvo::effect

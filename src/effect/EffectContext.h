@@ -114,9 +114,8 @@ struct EffectContext {
     WindowHandle MainWindow = 0;          // where the render thread posts, fixed while it runs
     std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
     uint64_t PostedGeneration = 0;        // render thread's: the render last announced
-    std::chrono::steady_clock::time_point LastAutoRender{}; // render thread's
-    LineRenderRows AutoRendered;                            // render thread's
-    uint64_t ShownGeneration = 0;                     // main thread's: the render last put on the desktop
+    LineRenderRows AutoRendered;          // render thread's
+    uint64_t ShownGeneration = 0;         // main thread's: the render last put on the desktop
     std::chrono::steady_clock::time_point LastBlit{}; // main thread's
     ShownFrame Shown;                                 // main thread's
     std::vector<WindowHandle> HiddenWindows;

@@ -23,7 +23,6 @@ void RenderLoop(EffectContext& c) {
     port().setCurrentThreadIdle(); // only otherwise idle processor time
     c.StepToggle = false;
     c.PostedGeneration = c.Frame.generation();
-    c.LastAutoRender = {};
     c.AutoRendered.forget();
     while (c.Running.load(std::memory_order_acquire)) {
         if (c.StepToggle) {

@@ -20,8 +20,13 @@ void advanceWave(EffectContext& c) {
     RoriveDerFun3(c.CellMapA.data(), c.CellMapB.data(), c.WavePrevious.data(), c.GridWidth, c.GridHeight);
 }
 
-void advanceAutoWave(EffectContext& c) {
-    c.AutoPhase += c.AutoSpeed;
+int autoStepsPerRender(const EffectContext& c) {
+    const auto interval = static_cast<int32_t>(kFrameInterval.count());
+    return c.StepDelay > 0 && c.StepDelay < interval ? (interval + c.StepDelay - 1) / c.StepDelay : 1;
+}
+
+void advanceAutoWave(EffectContext& c, int steps) {
+    c.AutoPhase += c.AutoSpeed * steps;
     if (c.AutoPhase > kPhaseCycle) c.AutoPhase %= kPhaseCycle;
     RoriveDerFun9(c.AutoLineA, c.AutoLineB, c.AutoLineLength, c.AutoPhase, c.AutoFrequency, c.AutoAmplitude,
                   c.AutoPerspective);
@@ -48,14 +53,14 @@ const uint8_t* source(EffectContext& c) {
     return c.SourcePixels;
 }
 
-void finishFrame(EffectContext& c, const uint8_t* rowsChanged) {
+void finishFrame(EffectContext& c, const uint8_t* rowsChanged, int steps) {
     c.Frame.endWrite(rowsChanged);
     PostFrame(c);
-    pause(c);
+    pause(c, steps);
 }
 
-void pause(EffectContext& c) {
-    port().sleep(static_cast<unsigned>(c.StepDelay > 0 ? c.StepDelay : 0));
+void pause(EffectContext& c, int steps) {
+    port().sleep(static_cast<unsigned>(c.StepDelay > 0 ? c.StepDelay * steps : 0));
 }
 
 } // namespace orvo::effect::steps

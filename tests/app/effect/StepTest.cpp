@@ -1,4 +1,5 @@
 #include "EffectFixture.h"
+#include "effect/StepParts.h"
 #include "effect/StepRoutines.h"
 #include "engine/roriveder.h"
 
@@ -144,18 +145,29 @@ TEST_F(StepTest, TheDesktopGetsOnlyTheRowsAFrameChanges) {
     effect.RenderThread.join();
 }
 
-TEST_F(StepTest, AutomaticRendersComeAtMost25ASecond) {
+TEST_F(StepTest, AnAutomaticCycleStandsForTheStepsOfAFrameInterval) {
     applyWith(false, true);
-    effect.WaveStep(effect);
-    effect.RenderStep(effect);
-    const uint64_t first = effect.Frame.generation();
-    effect.WaveStep(effect);
-    effect.RenderStep(effect);
-    EXPECT_EQ(effect.Frame.generation(), first) << "too soon after the last";
-    effect.LastAutoRender -= std::chrono::milliseconds(40);
-    effect.WaveStep(effect);
-    effect.RenderStep(effect);
-    EXPECT_EQ(effect.Frame.generation(), first + 1);
+    struct Case {
+        int delay, stepsPerCycle;
+    };
+    // 40 ms a frame at most: a 23 ms step (the default) renders every second step's wave, a 4 ms one
+    // every tenth; steps of 40 ms and more render each.
+    for (const Case k : {Case{23, 2}, Case{4, 10}, Case{13, 4}, Case{20, 2}, Case{40, 1}, Case{103, 1}}) {
+        effect.StepDelay = k.delay;
+        EXPECT_EQ(steps::autoStepsPerRender(effect), k.stepsPerCycle) << "step of " << k.delay << " ms";
+        effect.AutoPhase = 0;
+        effect.AutoSpeed = 7;
+        AutoWaveStep(effect);
+        EXPECT_EQ(effect.AutoPhase, 7 * k.stepsPerCycle) << "step of " << k.delay << " ms";
+    }
+    // The render step renders every time: the leaving out happened in the wave step.
+    effect.StepDelay = 0;
+    for (int render = 0; render < 3; ++render) {
+        const uint64_t before = effect.Frame.generation();
+        effect.WaveStep(effect);
+        effect.RenderStep(effect);
+        EXPECT_EQ(effect.Frame.generation(), before + 1);
+    }
 }
 
 TEST_F(StepTest, AutomaticRendersAreWholeAndFlagEveryRowTheyChange) {
@@ -170,7 +182,6 @@ TEST_F(StepTest, AutomaticRendersAreWholeAndFlagEveryRowTheyChange) {
         std::vector<uint8_t> before;
         int changedRows = 0, flaggedRows = 0;
         for (int render = 0; render < 12; ++render) {
-            effect.LastAutoRender = {};
             effect.WaveStep(effect);
             effect.RenderStep(effect);
             effect.Frame.withFrame([&](Bitmap& frame, uint8_t* flags) {
