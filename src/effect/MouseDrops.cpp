@@ -36,7 +36,7 @@ void FrameBlit(EffectContext& c) {
     const uint64_t generation = c.Frame.generation();
     if (generation == c.ShownGeneration) return;
     // Past about 25 copies a second the eye gains nothing and the screen copy is the program's main cost;
-    // a frame left out here is followed by the next render within one step.
+    // a frame left out here is followed by the next render within one render cycle.
     const auto now = std::chrono::steady_clock::now();
     if (now - c.LastBlit < kMinimumBlitInterval) return;
     c.LastBlit = now;
