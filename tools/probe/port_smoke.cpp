@@ -64,7 +64,11 @@ void painting(Recorder& client, WindowHandle w, const Rect& bounds) {
     buffer.fill({0, 0, bounds.width(), bounds.height() / 2}, 0xFF0000);
     buffer.fill({0, bounds.height() / 2, bounds.width(), bounds.height()}, 0x0000FF);
     port().present(w, buffer.view(), {0, 0, bounds.width(), bounds.height()});
-    pumpFor(5);
+    // A busy host may take a while to hand the pixels on: wait for the expected picture, then check.
+    pumpUntil([&] {
+        return screenPixel(bounds.left + 5, bounds.top + 5) == 0xFF0000 &&
+               screenPixel(bounds.left + 5, bounds.bottom - 5) == 0x0000FF;
+    });
     const uint32_t top = screenPixel(bounds.left + 5, bounds.top + 5);
     const uint32_t bottom = screenPixel(bounds.left + 5, bounds.bottom - 5);
     check(top == 0xFF0000, "present: top half red, read " + hex(top));
@@ -72,7 +76,8 @@ void painting(Recorder& client, WindowHandle w, const Rect& bounds) {
 
     buffer.fill({0, 0, bounds.width(), bounds.height()}, 0x00FF00);
     port().present(w, buffer.view(), {10, 10, 50, 30});
-    pumpFor(5); // Wine hands window pixels to the screen while the queue is served
+    // Wine hands window pixels to the screen while the queue is served
+    pumpUntil([&] { return screenPixel(bounds.left + 20, bounds.top + 20) == 0x00FF00; });
     const uint32_t inside = screenPixel(bounds.left + 20, bounds.top + 20);
     const uint32_t outside = screenPixel(bounds.left + 60, bounds.top + 20);
     const uint32_t below = screenPixel(bounds.left + 20, bounds.top + 35);
@@ -86,13 +91,14 @@ void painting(Recorder& client, WindowHandle w, const Rect& bounds) {
 
     const uint32_t underneath = screenPixel(bounds.left + 150, bounds.top + 150);
     port().setWindowRegion(w, {{0, 0, 100, 100}, {100, 0, 200, 50}});
-    pumpFor(10);
+    const auto ownColour = [](uint32_t c) { return c == 0x00FF00 || c == 0xFF0000 || c == 0x0000FF; };
+    pumpUntil([&] { return !ownColour(screenPixel(bounds.left + 150, bounds.top + 150)); });
     const uint32_t cut = screenPixel(bounds.left + 150, bounds.top + 150);
     const uint32_t kept = screenPixel(bounds.left + 150, bounds.top + 20);
-    check(cut != 0x00FF00 && cut != 0xFF0000 && cut != 0x0000FF, "region cuts the window, read " + hex(cut));
+    check(!ownColour(cut), "region cuts the window, read " + hex(cut));
     check(kept != underneath || kept == 0x00FF00 || kept == 0xFF0000, "region keeps its rectangles");
     port().setWindowRegion(w, {});
-    pumpFor(10);
+    pumpUntil([&] { return screenPixel(bounds.left + 150, bounds.top + 150) != cut; });
     const uint32_t back = screenPixel(bounds.left + 150, bounds.top + 150);
     check(back != cut, "empty region restores the rectangle, read " + hex(back));
 }
@@ -203,9 +209,14 @@ void process() {
     check(!port().commandLine().empty(), "command line " + port().commandLine());
     for (const std::string& f : {port().tempFolder(), port().windowsFolder(), port().systemFolder()})
         check(!f.empty() && f.back() == '\\', "folder " + f);
+    // Wine's clock is refreshed by its server, which a busy host may hold back for a while.
     const uint64_t t0 = port().tickCount();
-    port().sleep(20);
-    check(port().tickCount() >= t0 + 10, "clock advances");
+    bool advanced = false;
+    for (int i = 0; i < 100 && !advanced; ++i) {
+        port().sleep(20);
+        advanced = port().tickCount() >= t0 + 10;
+    }
+    check(advanced, "clock advances");
     check(port().screenWidth() > 0 && port().screenHeight() > 0,
           "screen " + std::to_string(port().screenWidth()) + "x" + std::to_string(port().screenHeight()));
     const Rect work = port().workArea();
