@@ -1,13 +1,14 @@
 #include "MouseDrops.h"
 
 #include "RippleMessages.h"
+#include "StepParts.h"
 
 namespace orvo::effect {
 
 namespace {
 
 // Below the render's own interval, so that a frame handled late is still shown.
-constexpr std::chrono::milliseconds kMinimumBlitInterval{30};
+constexpr auto kMinimumBlitInterval = steps::kFrameInterval * 3 / 4;
 
 void drop(EffectContext& c, bool on, int32_t strength, int x, int y) {
     if (!c.Running.load(std::memory_order_relaxed) || !on) return;
