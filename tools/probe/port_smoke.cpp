@@ -120,6 +120,7 @@ void capture(const Rect& bounds) {
     patch.fill({0, 0, 16, 8}, 0x123456);
     patch.fill({0, 8, 16, 16}, 0x654321);
     port().paintOnWindow(0, 600, 500, patch.view(), {{0, 4}, {12, 16}});
+    pumpUntil([] { return screenPixel(608, 502) == 0x123456 && screenPixel(608, 514) == 0x654321; });
     const uint32_t painted = screenPixel(608, 502);
     check(painted == 0x123456, "paint on the screen, read " + hex(painted));
     const uint32_t lower = screenPixel(608, 514);
@@ -128,7 +129,7 @@ void capture(const Rect& bounds) {
     check(between != 0x123456 && between != 0x654321,
           "rows between the bands untouched, read " + hex(between));
     port().invalidateScreen();
-    pumpFor(50);
+    pumpUntil([] { return screenPixel(608, 502) != 0x123456; });
     const uint32_t after = screenPixel(608, 502);
     check(after != 0x123456, "invalidate screen repaints it, read " + hex(after));
 }
