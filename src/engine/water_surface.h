@@ -106,12 +106,16 @@ public:
                       gridWidth_, gridHeight_);
     }
 
-    // The wave one step on: the next state, the cell maps from it, the per-pixel shifts expanded from
-    // those (in pixel mode 2 with the lines folded in), and the grids exchanged.
-    void step(int32_t damping, WaveLines lines = {}) {
+    // The wave one step on (the next state, and the cell maps from it), the grids then exchanged.
+    void stepWave(int32_t damping) {
         if (empty()) return;
         RoriveDerFun2(b_.waveCurrent, b_.wavePrevious, b_.wavePrevious, gridWidth_, gridHeight_, damping);
         RoriveDerFun3(b_.cellMapA, b_.cellMapB, b_.wavePrevious, gridWidth_, gridHeight_);
+        std::swap(b_.waveCurrent, b_.wavePrevious);
+    }
+    // The per-pixel shifts from the cell maps; pixel mode 2 folds the lines in here, mode 1 at the render.
+    void expandShifts(WaveLines lines = {}) {
+        if (empty()) return;
         if (pixelMode_ == 1) {
             RoriveDerFun4(b_.pixelMapA, b_.pixelMapB, b_.cellMapA, b_.cellMapB, gridWidth_, gridHeight_,
                           width_);
@@ -122,12 +126,17 @@ public:
             else
                 RoriveDerFun13(b_.wideMapB, b_.wideMapA, width_, height_);
         }
-        std::swap(b_.waveCurrent, b_.wavePrevious);
+    }
+    // What the program does each wave step.
+    void advance(int32_t damping, WaveLines lines = {}) {
+        stepWave(damping);
+        expandShifts(lines);
     }
 
-    // The source refracted by the last step's shifts, with the same lines as that step. Still areas of
+    // The source refracted by the last expanded shifts, with the same lines as that expansion. Still areas of
     // the target are left as they are.
     void render(const uint8_t* source, uint8_t* target, WaveLines lines = {}) const {
+        if (empty()) return;
         if (pixelMode_ == 1) {
             if (lines.any())
                 RoriveDerFun6(b_.pixelMapA, b_.pixelMapB, lines.columns, lines.rows, source, target, width_,
@@ -140,7 +149,7 @@ public:
     }
     // As render, for the title banner's packed picture.
     void renderBanner(const uint8_t* source, uint8_t* target) const {
-        if (pixelMode_ == 1)
+        if (!empty() && pixelMode_ == 1)
             RoriveDerFun15(b_.pixelMapA, b_.pixelMapB, source, target, width_, height_);
         else
             render(source, target);
