@@ -76,7 +76,7 @@ void TMainForm::FormClose(Component*, CloseAction&) {
 
     // Teardown: the render thread stops before anything it uses goes away.
     if (effect_) {
-        effect_->Running = false;
+        effect_->Shared.Running = false;
         effect::StopEffect(*effect_, true);
     }
     Timer_Ripple->setEnabled(false);

@@ -12,26 +12,27 @@ namespace {
 constexpr int kStrengthPerPosition = 20;
 
 bool needsCapture(const EffectContext& c, const EffectSettings& s) {
-    return !c.Prepared || s.Mirror != c.AppliedMirror || s.ReflectIcons != c.AppliedIcons ||
-           s.RegionRect != c.PreparedRegion ||
-           (s.Mirror && (s.MirrorSourceRect.top != c.CapturedSourceRect.top ||
-                         s.MirrorSourceRect.bottom != c.CapturedSourceRect.bottom));
+    const EffectPlan& plan = c.Plan;
+    const DesktopState& desktop = c.Desktop;
+    return !plan.Prepared || s.Mirror != desktop.AppliedMirror || s.ReflectIcons != desktop.AppliedIcons ||
+           s.RegionRect != plan.PreparedRegion ||
+           (s.Mirror && (s.MirrorSourceRect.top != desktop.CapturedSourceRect.top ||
+                         s.MirrorSourceRect.bottom != desktop.CapturedSourceRect.bottom));
 }
 
-void chooseAutoLines(EffectContext& c) {
-    int16_t* rowA = c.RowLineA.data();
-    int16_t* rowB = c.RowLineB.data();
-    int16_t* columnA = c.ColumnLineA.data();
-    int16_t* columnB = c.ColumnLineB.data();
-    const bool horizontal = c.AutoDirection == 2 || c.AutoDirection == 3;
-    c.AutoLineA = horizontal ? columnA : rowA;
-    c.AutoLineB = horizontal ? columnB : rowB;
-    c.AutoLineLength = horizontal ? c.FrameWidth : c.FrameHeight;
+AutoLineChoice chooseAutoLines(const EffectPlan& plan, WaveLineBuffers& lines) {
+    AutoLineChoice choice;
+    const bool horizontal = plan.AutoDirection == 2 || plan.AutoDirection == 3;
+    choice.FillA = horizontal ? lines.ColumnA.data() : lines.RowA.data();
+    choice.FillB = horizontal ? lines.ColumnB.data() : lines.RowB.data();
+    choice.Length = static_cast<int32_t>(horizontal ? lines.ColumnA.size() : lines.RowA.size());
     // Direction 0 fills row line A, 3 column line A; 2, 1 and none the B lines.
-    const bool lineA = c.AutoDirection == 0 || c.AutoDirection == 3;
-    c.MixedColumnLine = lineA ? columnA : columnB;
-    c.MixedRowLine = lineA ? rowA : rowB;
-    if (c.WaveStep == AutoWaveStep) c.AutoRenderLine = horizontal ? c.MixedColumnLine : c.MixedRowLine;
+    const bool lineA = plan.AutoDirection == 0 || plan.AutoDirection == 3;
+    choice.Mixed.columns = lineA ? lines.ColumnA.data() : lines.ColumnB.data();
+    choice.Mixed.rows = lineA ? lines.RowA.data() : lines.RowB.data();
+    if (plan.WaveStep == AutoWaveStep)
+        choice.RenderLine = horizontal ? choice.Mixed.columns : choice.Mixed.rows;
+    return choice;
 }
 
 } // namespace
@@ -43,48 +44,50 @@ double PerspectiveFactor(int position) {
 }
 
 void ChooseStepPair(EffectContext& c) {
-    if (c.MouseEffectsOn && c.AutoRippleOn) {
-        c.WaveStep = MixedWaveStep;
-        c.RenderStep = MixedRenderStep;
-    } else if (c.MouseEffectsOn) {
-        c.WaveStep = MouseWaveStep;
-        c.RenderStep = MouseRenderStep;
-    } else if (c.AutoRippleOn) {
-        c.WaveStep = AutoWaveStep;
-        c.RenderStep = AutoRenderStep;
+    EffectPlan& plan = c.Plan;
+    if (plan.MouseEffectsOn && plan.AutoRippleOn) {
+        plan.WaveStep = MixedWaveStep;
+        plan.RenderStep = MixedRenderStep;
+    } else if (plan.MouseEffectsOn) {
+        plan.WaveStep = MouseWaveStep;
+        plan.RenderStep = MouseRenderStep;
+    } else if (plan.AutoRippleOn) {
+        plan.WaveStep = AutoWaveStep;
+        plan.RenderStep = AutoRenderStep;
     } else {
-        c.WaveStep = c.RenderStep = nullptr;
+        plan.WaveStep = plan.RenderStep = nullptr;
     }
     // Both steps of a mouse pair sleep, the automatic wave step does not: a cycle sleeps the same.
-    if (c.MouseEffectsOn) c.StepDelay /= 2;
-    if (c.AutoRippleOn) chooseAutoLines(c);
+    plan.StepDelay = plan.MouseEffectsOn ? plan.CycleDelay / 2 : plan.CycleDelay;
+    if (plan.AutoRippleOn) plan.AutoLines = chooseAutoLines(plan, c.Render.Lines);
 }
 
 void ApplyEffectSettings(EffectContext& c, const EffectSettings& s) {
     if (c.RenderThread.joinable()) StopEffect(c, false);
-    c.MouseMoveOn = s.MouseMove;
-    c.MouseLeftOn = s.MouseLeft;
-    c.MouseRightOn = s.MouseRight;
-    c.MouseMoveStrength = s.MouseMovePosition * kStrengthPerPosition;
-    c.MouseLeftStrength = s.MouseLeftPosition * kStrengthPerPosition;
-    c.MouseRightStrength = s.MouseRightPosition * kStrengthPerPosition;
-    c.MouseEffectsOn = c.MouseMoveOn || c.MouseLeftOn || c.MouseRightOn;
-    c.AutoRippleOn = s.AutoRipple;
-    c.AutoFrequency = s.FrequencyPosition + 1;
-    c.AutoAmplitude = s.AmplitudePosition;
-    c.AutoSpeed = s.SpeedPosition;
-    c.AutoPerspective = PerspectiveFactor(s.PerspectivePosition);
-    c.AutoPhase = 0;
-    c.AutoDirection = s.Direction >= -1 && s.Direction <= 3 ? s.Direction : -1;
-    c.StepDelay = s.RefreshPosition + 3;
-    c.Optimization = s.Optimization;
+    EffectPlan& plan = c.Plan;
+    plan.MouseMoveOn = s.MouseMove;
+    plan.MouseLeftOn = s.MouseLeft;
+    plan.MouseRightOn = s.MouseRight;
+    plan.MouseMoveStrength = s.MouseMovePosition * kStrengthPerPosition;
+    plan.MouseLeftStrength = s.MouseLeftPosition * kStrengthPerPosition;
+    plan.MouseRightStrength = s.MouseRightPosition * kStrengthPerPosition;
+    plan.MouseEffectsOn = plan.MouseMoveOn || plan.MouseLeftOn || plan.MouseRightOn;
+    plan.AutoRippleOn = s.AutoRipple;
+    plan.AutoFrequency = s.FrequencyPosition + 1;
+    plan.AutoAmplitude = s.AmplitudePosition;
+    plan.AutoSpeed = s.SpeedPosition;
+    plan.AutoPerspective = PerspectiveFactor(s.PerspectivePosition);
+    plan.AutoDirection = s.Direction >= -1 && s.Direction <= 3 ? s.Direction : -1;
+    plan.CycleDelay = plan.StepDelay = s.RefreshPosition + 3;
+    plan.Optimization = s.Optimization;
+    c.Render.AutoPhase = 0;
 
     if (needsCapture(c, s)) {
         const Rect& r = s.RegionRect;
         if (!PrepareEffectBuffers(c, r.left, r.top, r.width(), r.height())) {
-            c.AutoRippleOn = false;
-            c.MouseEffectsOn = false;
-            c.RenderStep = c.WaveStep = nullptr;
+            plan.AutoRippleOn = false;
+            plan.MouseEffectsOn = false;
+            plan.RenderStep = plan.WaveStep = nullptr;
             return;
         }
         CaptureDesktop(c, s.ReflectIcons, s.Mirror, s.MirrorSourceRect);

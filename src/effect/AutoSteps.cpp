@@ -1,6 +1,5 @@
 #include "StepParts.h"
 #include "StepRoutines.h"
-#include "engine/roriveder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,14 +11,13 @@ namespace {
 // The row render again, for the rows whose line entry changed since the last render (flags top-down):
 // frame row r shows snapshot row r + line[r], kept inside the picture; the line and the picture's memory
 // count rows from the bottom. Every other row still shows what that render gave it.
-void copyMovedRows(const EffectContext& c, const uint8_t* source, const uint8_t* moved) {
-    const int32_t height = c.FrameHeight;
-    const size_t stride = static_cast<size_t>(c.Frame.stride()),
-                 rowBytes = static_cast<size_t>(c.FrameWidth) * 3;
+void copyMovedRows(const int16_t* line, const uint8_t* source, uint8_t* target, int32_t width, int32_t height,
+                   size_t stride, const uint8_t* moved) {
+    const size_t rowBytes = static_cast<size_t>(width) * 3;
     for (int32_t row = 0; row < height; ++row) {
         if (!moved[height - 1 - row]) continue;
-        const int32_t from = std::clamp(row + c.AutoRenderLine[row], 0, height - 1);
-        std::memcpy(c.TargetPixels + row * stride, source + from * stride, rowBytes);
+        const int32_t from = std::clamp(row + line[row], 0, height - 1);
+        std::memcpy(target + row * stride, source + from * stride, rowBytes);
     }
 }
 
@@ -27,27 +25,32 @@ void copyMovedRows(const EffectContext& c, const uint8_t* source, const uint8_t*
 
 // A cycle stands for as many steps as make a frame interval: at most 25 frames a second, each showing
 // the wave where the steps one by one would have brought it.
-void AutoWaveStep(EffectContext& c) {
-    steps::advanceAutoWave(c, steps::autoStepsPerRender(c));
+void AutoWaveStep(RenderThreadContext& r) {
+    steps::advanceAutoWave(r, steps::autoStepsPerRender(r.Plan));
 }
 
-void AutoRenderStep(EffectContext& c) {
-    const uint8_t* source = steps::source(c);
-    const bool columns = c.AutoDirection >= 2;
-    const int32_t height = c.FrameHeight;
-    const uint8_t* moved =
-        c.AutoRendered.changedRows(c.AutoRenderLine, columns ? c.FrameWidth : height, !columns, height);
+void AutoRenderStep(RenderThreadContext& r) {
+    const uint8_t* source = steps::source(r);
+    const int16_t* line = r.Plan.AutoLines.RenderLine;
+    const bool columns = r.Plan.AutoDirection >= 2;
+    const int32_t width = r.Own.Water.width(), height = r.Own.Water.height();
+    const uint8_t* moved = r.Own.AutoRendered.changedRows(line, columns ? width : height, !columns, height);
     const auto movedRows = std::count(moved, moved + height, uint8_t{1});
-    if (movedRows == height) {
-        if (columns)
-            RoriveDerFun10(c.AutoRenderLine, source, c.TargetPixels, c.FrameWidth, height);
-        else
-            RoriveDerFun11(c.AutoRenderLine, source, c.TargetPixels, c.FrameWidth, height);
-    } else if (movedRows > 0) {
-        copyMovedRows(c, source, moved);
+    {
+        auto frame = r.Shared.Frame.write();
+        if (movedRows == height) {
+            if (columns)
+                water::renderShiftedColumns(line, source, frame.target(), width, height);
+            else
+                water::renderShiftedRows(line, source, frame.target(), width, height);
+        } else if (movedRows > 0) {
+            copyMovedRows(line, source, frame.target(), width, height,
+                          static_cast<size_t>(r.Shared.Frame.stride()), moved);
+        }
+        // Telling the main thread which rows moved spares it comparing the whole frame.
+        frame.commit(moved);
     }
-    // Telling the main thread which rows moved spares it comparing the whole frame.
-    steps::finishFrame(c, moved, steps::autoStepsPerRender(c));
+    steps::finishFrame(r, steps::autoStepsPerRender(r.Plan));
 }
 
 } // namespace orvo::effect

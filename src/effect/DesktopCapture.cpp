@@ -21,7 +21,7 @@ void makePreview(EffectContext& c, Bitmap& preview) {
     const int width = image.width();
     const int height = static_cast<int>(width / aspect);
     preview = Bitmap(width, height, 24);
-    c.PreviewOffsetY = (image.height() - height) / 2;
+    c.Desktop.PreviewOffsetY = (image.height() - height) / 2;
 }
 
 bool captureWholeScreen(Bitmap& preview) {
@@ -38,23 +38,23 @@ namespace {
 
 void captureInto(EffectContext& c, Bitmap& shot, bool reflectIcons, bool mirror,
                  const Rect& mirrorSourceRect) {
-    const Rect region = c.EffectRegion;
+    const Rect region = c.Plan.EffectRegion;
     // Everything that allocates happens before the windows go.
-    makePreview(c, c.PreviewWithIcons);
-    makePreview(c, c.PreviewWithoutIcons);
-    if (!c.DesktopCanvas.Bound) {
-        c.DesktopCanvas.Window = FindDesktopIconView().iconView;
-        c.DesktopCanvas.Bound = true;
+    makePreview(c, c.Desktop.PreviewWithIcons);
+    makePreview(c, c.Desktop.PreviewWithoutIcons);
+    if (!c.Desktop.Canvas.Bound) {
+        c.Desktop.Canvas.Window = FindDesktopIconView().iconView;
+        c.Desktop.Canvas.Bound = true;
     }
     std::optional<MirrorBand> band;
     if (mirror) band.emplace(mirrorSourceRect, shot.width(), shot.height());
 
     port().invalidateScreen();
-    c.AppliedMirror = mirror;
-    c.AppliedIcons = reflectIcons;
+    c.Desktop.AppliedMirror = mirror;
+    c.Desktop.AppliedIcons = reflectIcons;
     {
         HiddenWindowsScope hidden(c);
-        captureWholeScreen(c.PreviewWithoutIcons);
+        captureWholeScreen(c.Desktop.PreviewWithoutIcons);
         if (reflectIcons) ShowDesktopIcons();
         if (band)
             band->capture();
@@ -62,13 +62,13 @@ void captureInto(EffectContext& c, Bitmap& shot, bool reflectIcons, bool mirror,
             port().captureScreen(rectOfSize(region.left, region.top, shot.width(), shot.height()),
                                  shot.view());
         if (!reflectIcons) ShowDesktopIcons();
-        captureWholeScreen(c.PreviewWithIcons);
+        captureWholeScreen(c.Desktop.PreviewWithIcons);
     }
-    frame(c.PreviewWithoutIcons);
-    frame(c.PreviewWithIcons);
+    frame(c.Desktop.PreviewWithoutIcons);
+    frame(c.Desktop.PreviewWithIcons);
     if (band) {
         band->flipInto(shot);
-        c.CapturedSourceRect = mirrorSourceRect;
+        c.Desktop.CapturedSourceRect = mirrorSourceRect;
     }
 }
 
@@ -76,19 +76,19 @@ void captureInto(EffectContext& c, Bitmap& shot, bool reflectIcons, bool mirror,
 
 void CaptureDesktop(EffectContext& c, bool reflectIcons, bool mirror, const Rect& mirrorSourceRect) {
     const bool rendering = c.RenderThread.joinable();
-    Bitmap& shot = c.Snapshot.beginCapture(rendering, std::max(c.EffectRegion.width(), 0),
-                                           std::max(c.EffectRegion.height(), 0));
+    Bitmap& shot = c.Shared.Snapshot.beginCapture(rendering, std::max(c.Plan.EffectRegion.width(), 0),
+                                                  std::max(c.Plan.EffectRegion.height(), 0));
     try {
         captureInto(c, shot, reflectIcons, mirror, mirrorSourceRect);
     } catch (...) {
         // The picture is complete in size whatever its pixels; the hand-over must not be lost.
-        const uint8_t* pixels = c.Snapshot.finishCapture(rendering);
-        if (!rendering) c.SourcePixels = pixels;
+        const uint8_t* pixels = c.Shared.Snapshot.finishCapture(rendering);
+        if (!rendering) c.Render.SourcePixels = pixels;
         throw;
     }
-    const uint8_t* pixels = c.Snapshot.finishCapture(rendering);
-    if (!rendering) c.SourcePixels = pixels;
-    c.Shown.forget(); // the hidden windows came back and the desktop redrew itself
+    const uint8_t* pixels = c.Shared.Snapshot.finishCapture(rendering);
+    if (!rendering) c.Render.SourcePixels = pixels;
+    c.Desktop.Shown.forget(); // the hidden windows came back and the desktop redrew itself
     DrawRegionPreview(c);
 }
 

@@ -16,14 +16,14 @@ void HideTopLevelWindows(EffectContext& c) {
     for (WindowHandle w : port().topLevelWindows()) {
         if (!port().isWindowVisible(w) || port().parentWindow(w)) continue;
         // Listed first: should hiding fail halfway, showing it again is harmless.
-        c.HiddenWindows.push_back(w);
+        c.Desktop.HiddenWindows.push_back(w);
         port().showWindow(w, ShowMode::Hide);
     }
 }
 
 void ShowHiddenWindows(EffectContext& c) {
     std::vector<WindowHandle> hidden;
-    hidden.swap(c.HiddenWindows);
+    hidden.swap(c.Desktop.HiddenWindows);
     // Without activation, so the z-order and the focus stay as they were.
     for (WindowHandle w : hidden) {
         try {

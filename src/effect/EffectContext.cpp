@@ -11,7 +11,7 @@ EffectContext::EffectContext(EffectHost* host)
 
 EffectContext::~EffectContext() {
     if (!RenderThread.joinable()) return;
-    Running.store(false);
+    Shared.Running.store(false);
     RenderThread.join();
 }
 
@@ -19,13 +19,12 @@ void ReleaseEffect(EffectContext& c) {
     if (c.RenderThread.joinable()) StopEffect(c, true);
     ReleaseEffectBuffers(c);
     ReleaseTitlePreview(c);
-    c.Snapshot.release();
-    c.Frame.release();
-    c.SourcePixels = nullptr;
-    c.TargetPixels = nullptr;
-    c.PreviewWithIcons = Bitmap(0, 0, 24);
-    c.PreviewWithoutIcons = Bitmap(0, 0, 24);
-    c.HiddenWindows.clear();
+    c.Shared.Snapshot.release();
+    c.Shared.Frame.release();
+    c.Render.SourcePixels = nullptr;
+    c.Desktop.PreviewWithIcons = Bitmap(0, 0, 24);
+    c.Desktop.PreviewWithoutIcons = Bitmap(0, 0, 24);
+    c.Desktop.HiddenWindows.clear();
 }
 
 } // namespace orvo::effect

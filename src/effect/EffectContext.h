@@ -6,6 +6,7 @@
 #include "PendingDrop.h"
 #include "ShownFrame.h"
 #include "SnapshotBuffers.h"
+#include "engine/water_surface.h"
 #include "framework/Bitmap.h"
 #include "platform/Geometry.h"
 #include "platform/Port.h"
@@ -21,12 +22,76 @@ namespace orvo {
 class Timer;
 }
 
+// The effect's state, split by who may touch it. The main thread owns everything while no render thread
+// exists; while one runs, the render thread sees only a RenderThreadContext: the plan read-only, its
+// own state, and the hand-offs, each of which is safe to share on its own.
 namespace orvo::effect {
 
 class EffectHost;
-struct EffectContext;
+struct RenderThreadContext;
 
-using StepRoutine = void (*)(EffectContext&);
+using StepRoutine = void (*)(RenderThreadContext&);
+
+// Which automatic-wave lines the steps fill and read; they point into RenderState::Lines.
+struct AutoLineChoice {
+    int16_t* FillA = nullptr; // the pair the wave step fills
+    int16_t* FillB = nullptr;
+    int32_t Length = 0;
+    const int16_t* RenderLine = nullptr; // the line the automatic render shifts by
+    water::WaveLines Mixed;              // the lines a mixed step passes
+};
+
+// What ApplyEffectSettings fixes before the render thread starts: read-only while it runs.
+struct EffectPlan {
+    bool Prepared = false; // the buffers match PreparedRegion (the last preparation succeeded)
+    Rect PreparedRegion;
+    Rect EffectRegion;
+    int32_t PixelMode = 0;
+    int32_t Optimization = 0; // 0 Auto, 1 Yes, 2 No, as applied
+
+    bool MouseMoveOn = false, MouseLeftOn = false, MouseRightOn = false;
+    bool MouseEffectsOn = false;
+    int32_t MouseMoveStrength = 0, MouseLeftStrength = 0, MouseRightStrength = 0;
+
+    bool AutoRippleOn = false;
+    int32_t AutoFrequency = 1;
+    int32_t AutoAmplitude = 0;
+    int32_t AutoSpeed = 0;
+    int32_t AutoDirection = -1;
+    double AutoPerspective = 1.0;
+    AutoLineChoice AutoLines;
+
+    int32_t CycleDelay = 0; // milliseconds a wave and render cycle sleeps
+    int32_t StepDelay = 0;  // milliseconds each step sleeps, from CycleDelay and the pair
+    StepRoutine WaveStep = nullptr, RenderStep = nullptr;
+    WindowHandle MainWindow = 0; // where the render thread posts
+};
+
+// The automatic wave's column and row lines, two of each.
+struct WaveLineBuffers {
+    EffectBuffer<int16_t> ColumnA, ColumnB;
+    EffectBuffer<int16_t> RowA, RowB;
+};
+
+// The render thread's own while it runs; the main thread makes, clears and frees it only in between.
+struct RenderState {
+    water::WaterSurface Water;
+    WaveLineBuffers Lines;
+    int32_t AutoPhase = 0;
+    bool StepToggle = false;
+    const uint8_t* SourcePixels = nullptr; // the snapshot the renders read
+    uint64_t PostedGeneration = 0;         // the render last announced
+    LineRenderRows AutoRendered;
+};
+
+// What both threads touch while the render thread runs; each piece guards itself.
+struct EffectHandoffs {
+    PendingDrop Drop;         // main posts, render takes
+    SnapshotBuffers Snapshot; // main captures, render takes the new picture between steps
+    FrameBuffers Frame;       // render writes, main shows
+    std::atomic<bool> Running{false};
+    std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
+};
 
 // Where frames are painted: the desktop's icon view, or the whole screen (window 0) where there is none.
 struct DesktopSurface {
@@ -41,10 +106,30 @@ struct WallpaperState {
     std::string ConvertedWallpaperPath;
 };
 
-// The effect's whole state: surfaces, engine buffers, applied settings, the pending drop, the step pair
-// and the title preview's own buffers. Owned by the main window; shared with the render thread, which
-// reads the applied settings and works in the buffers, while the main thread touches only the drop, the
-// frame it shows and the snapshot hand-over, and prepares, clears or frees only while no thread runs.
+// The main thread's own: the desktop it captures and paints on.
+struct DesktopState {
+    DesktopSurface Canvas;
+    Bitmap PreviewWithIcons{0, 0, 24};
+    Bitmap PreviewWithoutIcons{0, 0, 24};
+    int32_t PreviewOffsetY = 0;
+    bool AppliedMirror = false, AppliedIcons = false; // what the snapshot shows
+    Rect CapturedSourceRect;
+    uint64_t ShownGeneration = 0; // the render last put on the desktop
+    std::chrono::steady_clock::time_point LastBlit{};
+    ShownFrame Shown;
+    std::vector<WindowHandle> HiddenWindows;
+    WallpaperState Wallpaper;
+};
+
+// The title banner's sample of the effect: the main thread's own.
+struct TitlePreviewState {
+    Bitmap Picture{0, 0, 24};     // what the banner shows
+    EffectBuffer<uint8_t> Source; // the untouched picture, in the bitmap's row layout
+    water::WaterSurface Water;    // for the pixel mode it was made for
+    Timer* RippleTimer = nullptr; // paused while its water is still
+};
+
+// Owned by the main window.
 struct EffectContext {
     explicit EffectContext(EffectHost* host = nullptr);
     EffectContext(const EffectContext&) = delete;
@@ -52,74 +137,19 @@ struct EffectContext {
     ~EffectContext(); // ends a render thread still running
 
     EffectHost* Host;
-
-    DesktopSurface DesktopCanvas;
-    SnapshotBuffers Snapshot;
-    FrameBuffers Frame;
-    Bitmap PreviewWithIcons{0, 0, 24};
-    Bitmap PreviewWithoutIcons{0, 0, 24};
-    Bitmap TitleBitmap{0, 0, 24};
-    Rect PreparedRegion;
-    Rect EffectRegion;
-    Rect CapturedSourceRect;
-    EffectBuffer<int16_t> WaveCurrent, WavePrevious;
-    EffectBuffer<int16_t> CellMapA, CellMapB;
-    EffectBuffer<int16_t> PixelMapA, PixelMapB;
-    EffectBuffer<int16_t> ColumnLineA, ColumnLineB;
-    EffectBuffer<int16_t> RowLineA, RowLineB;
-    int16_t* AutoLineA = nullptr;
-    int16_t* AutoLineB = nullptr;
-    int16_t* AutoRenderLine = nullptr;
-    int16_t* MixedColumnLine = nullptr; // the lines the mixed steps pass
-    int16_t* MixedRowLine = nullptr;
-    int32_t GridWidth = 0, GridHeight = 0;
-    int32_t FrameWidth = 0, FrameHeight = 0;
-    int32_t AutoLineLength = 0;
-    EffectBuffer<int32_t> WideMapA, WideMapB;
-    const uint8_t* SourcePixels = nullptr;
-    EffectBuffer<uint8_t> TitleSource;
-    int32_t CellSize = 8;
+    EffectPlan Plan;
+    RenderState Render;
+    EffectHandoffs Shared;
+    DesktopState Desktop;
+    TitlePreviewState Title;
     std::thread RenderThread;
-    EffectBuffer<int16_t> TitleWaveCurrent, TitleWavePrevious;
-    EffectBuffer<int16_t> TitleCellMapA, TitleCellMapB;
-    EffectBuffer<int16_t> TitlePixelMapA, TitlePixelMapB;
-    EffectBuffer<int32_t> TitleWideMapA, TitleWideMapB;
-    int32_t TitleGridWidth = 0, TitleGridHeight = 0;
-    int32_t TitleWidth = 0, TitleHeight = 0;
-    int32_t TitlePixelMode = 0;  // the pixel mode the title's per-pixel buffers were made for
-    Timer* TitleTimer = nullptr; // the banner's timer, paused while its water is still
-    PendingDrop Drop;            // DropX, DropY, DropStrength and DropPending as one unit
-    int32_t PixelMode = 0;
-    int32_t PreviewOffsetY = 0;
-    std::atomic<bool> Running{false};
-    bool StepToggle = false;
-    bool AppliedMirror = false, AppliedIcons = false;
-    bool MouseMoveOn = false, MouseLeftOn = false, MouseRightOn = false;
-    bool MouseEffectsOn = false;
-    int32_t MouseMoveStrength = 0, MouseLeftStrength = 0, MouseRightStrength = 0;
-    bool AutoRippleOn = false;
-    int32_t AutoFrequency = 1;
-    int32_t AutoAmplitude = 0;
-    int32_t AutoSpeed = 0;
-    int32_t AutoDirection = -1;
-    double AutoPerspective = 1.0;
-    int32_t AutoPhase = 0;
-    int32_t StepDelay = 0;
-    uint8_t* TargetPixels = nullptr;
-    StepRoutine RenderStep = nullptr, WaveStep = nullptr;
+};
 
-    // Beside the record proper.
-    bool Prepared = false;                // the buffers match PreparedRegion (the last preparation succeeded)
-    int32_t Optimization = 0;             // 0 Auto, 1 Yes, 2 No, as applied
-    WindowHandle MainWindow = 0;          // where the render thread posts, fixed while it runs
-    std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
-    uint64_t PostedGeneration = 0;        // render thread's: the render last announced
-    LineRenderRows AutoRendered;          // render thread's
-    uint64_t ShownGeneration = 0;         // main thread's: the render last put on the desktop
-    std::chrono::steady_clock::time_point LastBlit{}; // main thread's
-    ShownFrame Shown;                                 // main thread's
-    std::vector<WindowHandle> HiddenWindows;
-    WallpaperState Wallpaper;
+// All the render thread may reach.
+struct RenderThreadContext {
+    const EffectPlan& Plan;
+    RenderState& Own;
+    EffectHandoffs& Shared;
 };
 
 // Frees every buffer and surface; only after the effect has stopped (the main window's teardown).

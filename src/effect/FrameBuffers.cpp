@@ -9,12 +9,11 @@ void FrameBuffers::resize(int width, int height) {
     rendered_.store(false, std::memory_order_relaxed);
 }
 
-void FrameBuffers::endWrite(const uint8_t* rowsChanged) {
-    for (size_t row = 0; row < rowsChanged_.size(); ++row)
-        rowsChanged_[row] |= rowsChanged ? rowsChanged[row] : 1;
-    rendered_.store(true, std::memory_order_relaxed);
-    generation_.fetch_add(1, std::memory_order_relaxed);
-    guard_.unlock();
+void FrameBuffers::Writer::commit(const uint8_t* rowsChanged) {
+    std::vector<uint8_t>& flags = frame_.rowsChanged_;
+    for (size_t row = 0; row < flags.size(); ++row) flags[row] |= rowsChanged ? rowsChanged[row] : 1;
+    frame_.rendered_.store(true, std::memory_order_relaxed);
+    frame_.generation_.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace orvo::effect

@@ -20,12 +20,23 @@ public:
     int height() const { return frame_.height(); }
     int stride() const { return frame_.stride(); }
 
-    // Where the engine renders.
-    uint8_t* target() { return frame_.bits(); }
-    // Render thread: around each render into target(). `rowsChanged` (a flag a row, top-down) names the
-    // rows the render may have changed; without it, any row may have.
-    void beginWrite() { guard_.lock(); }
-    void endWrite(const uint8_t* rowsChanged = nullptr);
+    // Render thread: holds the frame for one render into target(); the main thread's next blit waits
+    // until it ends, whichever way the render ends. Only a committed render counts as new.
+    class Writer {
+    public:
+        explicit Writer(FrameBuffers& frame)
+            : frame_(frame)
+            , lock_(frame.guard_) {}
+        uint8_t* target() { return frame_.frame_.bits(); }
+        // `rowsChanged` (a flag a row, top-down) names the rows the render may have changed; without it,
+        // any row may have.
+        void commit(const uint8_t* rowsChanged = nullptr);
+
+    private:
+        FrameBuffers& frame_;
+        std::lock_guard<std::mutex> lock_;
+    };
+    Writer write() { return Writer(*this); }
     // Counts the renders; a blit of a frame already shown can be left out.
     uint64_t generation() const { return generation_.load(std::memory_order_relaxed); }
 

@@ -11,42 +11,43 @@ namespace {
 constexpr auto kMinimumBlitInterval = steps::kFrameInterval * 3 / 4;
 
 void drop(EffectContext& c, bool on, int32_t strength, int x, int y) {
-    if (!c.Running.load(std::memory_order_relaxed) || !on) return;
-    c.Drop.post({x - c.EffectRegion.left, c.EffectRegion.bottom - y, strength});
+    if (!c.Shared.Running.load(std::memory_order_relaxed) || !on) return;
+    c.Shared.Drop.post({x - c.Plan.EffectRegion.left, c.Plan.EffectRegion.bottom - y, strength});
 }
 
 } // namespace
 
 void LeftButtonDrop(EffectContext& c, int x, int y) {
-    drop(c, c.MouseLeftOn, c.MouseLeftStrength, x, y);
+    drop(c, c.Plan.MouseLeftOn, c.Plan.MouseLeftStrength, x, y);
 }
 
 void RightButtonDrop(EffectContext& c, int x, int y) {
-    drop(c, c.MouseRightOn, c.MouseRightStrength, x, y);
+    drop(c, c.Plan.MouseRightOn, c.Plan.MouseRightStrength, x, y);
 }
 
 void MouseMoveDrop(EffectContext& c, int x, int y) {
-    drop(c, c.MouseMoveOn, c.MouseMoveStrength, x, y);
+    drop(c, c.Plan.MouseMoveOn, c.Plan.MouseMoveStrength, x, y);
 }
 
 void FrameBlit(EffectContext& c) {
-    c.FramePosted.store(false, std::memory_order_release);
+    c.Shared.FramePosted.store(false, std::memory_order_release);
     if (!c.RenderThread.joinable()) return;
     // A render may post while the previous message is showing its frame: that message then finds the
     // frame shown already, and a second copy would only cost the screen.
-    const uint64_t generation = c.Frame.generation();
-    if (generation == c.ShownGeneration) return;
+    const uint64_t generation = c.Shared.Frame.generation();
+    if (generation == c.Desktop.ShownGeneration) return;
     // Past about 25 copies a second the eye gains nothing and the screen copy is the program's main cost;
     // a frame left out here is followed by the next render within one render cycle.
     const auto now = std::chrono::steady_clock::now();
-    if (now - c.LastBlit < kMinimumBlitInterval) return;
-    c.LastBlit = now;
-    c.ShownGeneration = generation;
-    c.Frame.withFrame([&](Bitmap& frame, uint8_t* rowsChanged) {
+    if (now - c.Desktop.LastBlit < kMinimumBlitInterval) return;
+    c.Desktop.LastBlit = now;
+    c.Desktop.ShownGeneration = generation;
+    c.Shared.Frame.withFrame([&](Bitmap& frame, uint8_t* rowsChanged) {
         const PixelView view = frame.view();
-        const std::vector<RowRange>& rows = c.Shown.rowsToPaint(view, rowsChanged);
+        const std::vector<RowRange>& rows = c.Desktop.Shown.rowsToPaint(view, rowsChanged);
         if (!rows.empty())
-            port().paintOnWindow(c.DesktopCanvas.Window, c.EffectRegion.left, c.EffectRegion.top, view, rows);
+            port().paintOnWindow(c.Desktop.Canvas.Window, c.Plan.EffectRegion.left, c.Plan.EffectRegion.top,
+                                 view, rows);
     });
 }
 

@@ -1,31 +1,21 @@
 #include "StepParts.h"
 #include "StepRoutines.h"
-#include "engine/roriveder.h"
 
 namespace orvo::effect {
 
-void MouseWaveStep(EffectContext& c) {
-    steps::advanceWave(c);
-    if (c.PixelMode == 1) {
-        RoriveDerFun4(c.PixelMapA.data(), c.PixelMapB.data(), c.CellMapA.data(), c.CellMapB.data(),
-                      c.GridWidth, c.GridHeight, c.FrameWidth);
-    } else {
-        RoriveDerFun12(c.WideMapA.data(), c.CellMapA.data(), c.CellMapB.data(), c.GridWidth, c.GridHeight,
-                       c.FrameWidth);
-        RoriveDerFun13(c.WideMapB.data(), c.WideMapA.data(), c.FrameWidth, c.FrameHeight);
-    }
-    steps::exchangeWaves(c);
-    steps::pause(c);
+void MouseWaveStep(RenderThreadContext& r) {
+    steps::advanceWave(r);
+    steps::pause(r.Plan);
 }
 
-void MouseRenderStep(EffectContext& c) {
-    const uint8_t* source = steps::source(c);
-    if (c.PixelMode == 1)
-        RoriveDerFun5(c.PixelMapA.data(), c.PixelMapB.data(), source, c.TargetPixels, c.FrameWidth,
-                      c.FrameHeight);
-    else
-        RoriveDerFun14(c.WideMapB.data(), source, c.TargetPixels, c.FrameWidth, c.FrameHeight);
-    steps::finishFrame(c);
+void MouseRenderStep(RenderThreadContext& r) {
+    const uint8_t* source = steps::source(r);
+    {
+        auto frame = r.Shared.Frame.write();
+        r.Own.Water.render(source, frame.target());
+        frame.commit();
+    }
+    steps::finishFrame(r);
 }
 
 } // namespace orvo::effect

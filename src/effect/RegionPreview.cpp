@@ -50,8 +50,8 @@ void DrawRegionPreview(EffectContext& c) {
     Image& image = c.Host->screenImage();
     Bitmap picture(image.width(), image.height(), 24);
     picture.fill(clBlack);
-    const Bitmap& screen = page.IconChecked ? c.PreviewWithIcons : c.PreviewWithoutIcons;
-    if (!screen.isEmpty()) picture.canvas().draw(0, c.PreviewOffsetY, screen);
+    const Bitmap& screen = page.IconChecked ? c.Desktop.PreviewWithIcons : c.Desktop.PreviewWithoutIcons;
+    if (!screen.isEmpty()) picture.canvas().draw(0, c.Desktop.PreviewOffsetY, screen);
     if (page.MirrorChecked) {
         drawFlipped(picture, page.PreviewSourceRect, page.PreviewRegionRect);
         dashedFrame(picture, page.PreviewSourceRect, kBandPen);

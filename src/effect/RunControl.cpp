@@ -11,18 +11,19 @@ namespace orvo::effect {
 
 void StartEffect(EffectContext& c) {
     if (c.RenderThread.joinable()) return;
-    c.MainWindow = c.Host->mainWindowHandle();
-    if (c.MouseEffectsOn) SetMouseEnabled(ZUDUVIVE_CODE, c.MainWindow);
-    if ((c.MouseEffectsOn || c.AutoRippleOn) && c.WaveStep) {
-        c.Drop.clear(); // the waves start from rest
-        c.FramePosted.store(false);
-        c.Shown.forget();
-        c.Running.store(true);
+    EffectPlan& plan = c.Plan;
+    plan.MainWindow = c.Host->mainWindowHandle();
+    if (plan.MouseEffectsOn) SetMouseEnabled(ZUDUVIVE_CODE, plan.MainWindow);
+    if ((plan.MouseEffectsOn || plan.AutoRippleOn) && plan.WaveStep) {
+        c.Shared.Drop.clear(); // the waves start from rest
+        c.Shared.FramePosted.store(false);
+        c.Desktop.Shown.forget();
+        c.Shared.Running.store(true);
         try {
-            c.RenderThread = std::thread(RenderLoop, std::ref(c));
+            c.RenderThread = std::thread(RenderLoop, RenderThreadContext{c.Plan, c.Render, c.Shared});
         } catch (const std::system_error&) {
             // Not running; the next start tries again.
-            c.Running.store(false);
+            c.Shared.Running.store(false);
             SetMouseDisabled();
         }
         return;
@@ -32,13 +33,13 @@ void StartEffect(EffectContext& c) {
 
 void StopEffect(EffectContext& c, bool repaint) {
     if (!c.RenderThread.joinable()) return;
-    c.Running.store(false);
+    c.Shared.Running.store(false);
     SetMouseDisabled();
     c.RenderThread.join();
     c.RenderThread = std::thread();
-    c.RenderStep = c.WaveStep = nullptr;
+    c.Plan.RenderStep = c.Plan.WaveStep = nullptr;
     // A snapshot handed over after the thread's last step is the current one now.
-    c.SourcePixels = c.Snapshot.take(c.SourcePixels);
+    c.Render.SourcePixels = c.Shared.Snapshot.take(c.Render.SourcePixels);
     if (repaint)
         port().invalidateScreen();
     else

@@ -1,7 +1,6 @@
 #include "StepParts.h"
 
 #include "RenderLoop.h"
-#include "engine/roriveder.h"
 
 namespace orvo::effect::steps {
 
@@ -10,57 +9,46 @@ constexpr int32_t kDesktopDamping = 6;
 constexpr int kPhaseCycle = 720;
 } // namespace
 
-void advanceWave(EffectContext& c) {
+void advanceWave(RenderThreadContext& r, water::WaveLines lines) {
     Drop drop;
-    if (c.Drop.take(drop))
-        RoriveDerFun1(c.WaveCurrent.data(), drop.DropX / c.CellSize, drop.DropY / c.CellSize,
-                      drop.DropStrength, c.GridWidth, c.GridHeight);
-    RoriveDerFun2(c.WaveCurrent.data(), c.WavePrevious.data(), c.WavePrevious.data(), c.GridWidth,
-                  c.GridHeight, kDesktopDamping);
-    RoriveDerFun3(c.CellMapA.data(), c.CellMapB.data(), c.WavePrevious.data(), c.GridWidth, c.GridHeight);
+    if (r.Shared.Drop.take(drop))
+        r.Own.Water.addDrop(drop.DropX / water::kCellSize, drop.DropY / water::kCellSize, drop.DropStrength);
+    r.Own.Water.advance(kDesktopDamping, lines);
 }
 
-int autoStepsPerRender(const EffectContext& c) {
+int autoStepsPerRender(const EffectPlan& plan) {
     const auto interval = static_cast<int32_t>(kFrameInterval.count());
-    return c.StepDelay > 0 && c.StepDelay < interval ? (interval + c.StepDelay - 1) / c.StepDelay : 1;
+    return plan.StepDelay > 0 && plan.StepDelay < interval ? (interval + plan.StepDelay - 1) / plan.StepDelay
+                                                           : 1;
 }
 
-void advanceAutoWave(EffectContext& c, int steps) {
-    c.AutoPhase += c.AutoSpeed * steps;
-    if (c.AutoPhase > kPhaseCycle) c.AutoPhase %= kPhaseCycle;
-    RoriveDerFun9(c.AutoLineA, c.AutoLineB, c.AutoLineLength, c.AutoPhase, c.AutoFrequency, c.AutoAmplitude,
-                  c.AutoPerspective);
+void advanceAutoWave(RenderThreadContext& r, int steps) {
+    const EffectPlan& plan = r.Plan;
+    int32_t& phase = r.Own.AutoPhase;
+    phase += plan.AutoSpeed * steps;
+    if (phase > kPhaseCycle) phase %= kPhaseCycle;
+    water::fillWaveLines(plan.AutoLines.FillA, plan.AutoLines.FillB, plan.AutoLines.Length, phase,
+                         plan.AutoFrequency, plan.AutoAmplitude, plan.AutoPerspective);
 }
 
-void exchangeWaves(EffectContext& c) {
-    c.WaveCurrent.swap(c.WavePrevious);
-}
-
-const uint8_t* source(EffectContext& c) {
-    const uint8_t* taken = c.Snapshot.take(c.SourcePixels);
-    if (taken != c.SourcePixels) {
+const uint8_t* source(RenderThreadContext& r) {
+    const uint8_t* taken = r.Shared.Snapshot.take(r.Own.SourcePixels);
+    if (taken != r.Own.SourcePixels) {
         // The engine skips still areas, which hold the old picture: make it see everything as new.
-        c.AutoRendered.forget();
-        c.CellMapA.zero();
-        c.CellMapB.zero();
-        c.PixelMapA.zero();
-        c.PixelMapB.zero();
-        c.WideMapA.zero();
-        c.WideMapB.zero();
+        r.Own.AutoRendered.forget();
+        r.Own.Water.forgetShifts();
     }
-    c.SourcePixels = taken;
-    c.Frame.beginWrite();
-    return c.SourcePixels;
+    r.Own.SourcePixels = taken;
+    return taken;
 }
 
-void finishFrame(EffectContext& c, const uint8_t* rowsChanged, int steps) {
-    c.Frame.endWrite(rowsChanged);
-    PostFrame(c);
-    pause(c, steps);
+void finishFrame(RenderThreadContext& r, int steps) {
+    PostFrame(r);
+    pause(r.Plan, steps);
 }
 
-void pause(EffectContext& c, int steps) {
-    port().sleep(static_cast<unsigned>(c.StepDelay > 0 ? c.StepDelay * steps : 0));
+void pause(const EffectPlan& plan, int steps) {
+    port().sleep(static_cast<unsigned>(plan.StepDelay > 0 ? plan.StepDelay * steps : 0));
 }
 
 } // namespace orvo::effect::steps

@@ -5,11 +5,11 @@
 namespace orvo::effect {
 
 // The render thread's steps; a pair of them is chosen when the settings are applied.
-void MouseWaveStep(EffectContext& c);
-void MouseRenderStep(EffectContext& c);
-void AutoWaveStep(EffectContext& c);
-void AutoRenderStep(EffectContext& c);
-void MixedWaveStep(EffectContext& c);
-void MixedRenderStep(EffectContext& c);
+void MouseWaveStep(RenderThreadContext& r);
+void MouseRenderStep(RenderThreadContext& r);
+void AutoWaveStep(RenderThreadContext& r);
+void AutoRenderStep(RenderThreadContext& r);
+void MixedWaveStep(RenderThreadContext& r);
+void MixedRenderStep(RenderThreadContext& r);
 
 } // namespace orvo::effect

@@ -1,13 +1,13 @@
 #include "TitlePreview.h"
 
 #include "EffectHost.h"
-#include "engine/roriveder.h"
 #include "framework/Canvas.h"
 #include "framework/Image.h"
 #include "framework/Timer.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace orvo::effect {
 
@@ -17,86 +17,63 @@ constexpr int32_t kTitleDamping = 7;
 constexpr unsigned kTickMilliseconds = 40;
 constexpr int32_t kMoveStrength = 8, kDragStrength = 20, kPressStrength = 60;
 
-// Per-pixel buffers for one pixel mode only; none for mode 0.
-void makePixelBuffers(EffectContext& c, int32_t mode) {
-    const size_t pixels = static_cast<size_t>(c.TitleWidth) * c.TitleHeight;
-    c.TitlePixelMapA.release();
-    c.TitlePixelMapB.release();
-    c.TitleWideMapA.release();
-    c.TitleWideMapB.release();
-    if (mode == 1) {
-        c.TitlePixelMapA.allocate(pixels);
-        c.TitlePixelMapB.allocate(pixels);
-    } else if (mode == 2) {
-        c.TitleWideMapA.allocate(pixels);
-        c.TitleWideMapB.allocate(pixels);
+// Per-pixel buffers for one pixel mode only, none for mode 0; the waves on the banner go on as they were.
+void makeWater(TitlePreviewState& t, int32_t mode) {
+    water::WaterSurface next = water::WaterSurface::owning(t.Picture.width(), t.Picture.height(), mode);
+    if (!t.Water.empty()) {
+        const size_t cells = next.cellCount();
+        const water::WaterBuffers &from = t.Water.buffers(), &to = next.buffers();
+        for (auto [in, out] : {std::pair{from.waveCurrent, to.waveCurrent},
+                               {from.wavePrevious, to.wavePrevious},
+                               {from.cellMapA, to.cellMapA},
+                               {from.cellMapB, to.cellMapB}})
+            std::copy(in, in + cells, out);
     }
-    c.TitlePixelMode = mode;
+    t.Water = std::move(next);
 }
 
 void dropInto(EffectContext& c, int x, int y, int32_t strength) {
-    if (c.TitleWavePrevious.empty()) return;
+    TitlePreviewState& t = c.Title;
+    if (t.Water.empty()) return;
     const int height = c.Host->titleImage().height();
-    RoriveDerFun1(c.TitleWavePrevious.data(), x / RORIVEDER_CELL, (height - y) / RORIVEDER_CELL, strength,
-                  c.TitleGridWidth, c.TitleGridHeight);
-    if (c.TitleTimer) c.TitleTimer->setPaused(false); // the water moves again
-}
-
-bool stillWater(const EffectBuffer<int16_t>& wave) {
-    return std::all_of(wave.data(), wave.data() + wave.size(), [](int16_t v) { return v == 0; });
+    t.Water.addDrop(x / water::kCellSize, (height - y) / water::kCellSize, strength,
+                    water::WaveGrid::Previous);
+    if (t.RippleTimer) t.RippleTimer->setPaused(false); // the water moves again
 }
 
 } // namespace
 
 void SetupTitlePreview(EffectContext& c, const Bitmap& skinPicture, Timer& rippleTimer) {
+    TitlePreviewState& t = c.Title;
     Image& image = c.Host->titleImage();
     const Point at = image.parent() ? image.formOrigin() : Point{image.left(), image.top()};
-    c.TitleBitmap = Bitmap(image.width(), image.height(), 24);
-    c.TitleBitmap.canvas().draw(-at.x, -at.y, skinPicture);
-    c.TitleWidth = image.width();
-    c.TitleHeight = image.height();
-    c.TitleGridWidth = c.TitleWidth / RORIVEDER_CELL + 1;
-    c.TitleGridHeight = c.TitleHeight / RORIVEDER_CELL + 1;
+    t.Picture = Bitmap(image.width(), image.height(), 24);
+    t.Picture.canvas().draw(-at.x, -at.y, skinPicture);
     // The untouched picture in the bitmap's own row layout, which the engine expects of both surfaces.
-    const size_t bytes = static_cast<size_t>(c.TitleBitmap.stride()) * c.TitleHeight;
-    c.TitleSource.allocate(bytes);
-    if (bytes) std::memcpy(c.TitleSource.data(), c.TitleBitmap.bits(), bytes);
-    const size_t cells = static_cast<size_t>(c.TitleGridWidth) * c.TitleGridHeight;
-    for (auto* b : {&c.TitleWaveCurrent, &c.TitleWavePrevious, &c.TitleCellMapA, &c.TitleCellMapB})
-        b->allocate(cells);
-    makePixelBuffers(c, c.PixelMode);
+    const size_t bytes = static_cast<size_t>(t.Picture.stride()) * t.Picture.height();
+    t.Source.allocate(bytes);
+    if (bytes) std::memcpy(t.Source.data(), t.Picture.bits(), bytes);
+    makeWater(t, c.Plan.PixelMode);
     rippleTimer.setInterval(kTickMilliseconds);
     rippleTimer.setEnabled(true);
-    c.TitleTimer = &rippleTimer;
+    t.RippleTimer = &rippleTimer;
 }
 
 void Timer_RippleTimer(EffectContext& c) {
-    if (c.TitleWaveCurrent.empty()) return;
+    TitlePreviewState& t = c.Title;
+    if (t.Water.empty()) return;
     // A failed later preparation (mode 0) leaves the banner on the buffers it has.
-    if (c.PixelMode != 0 && c.PixelMode != c.TitlePixelMode) makePixelBuffers(c, c.PixelMode);
-    uint8_t* target = c.TitleBitmap.bits();
-    const int32_t gw = c.TitleGridWidth, gh = c.TitleGridHeight, w = c.TitleWidth, h = c.TitleHeight;
-    RoriveDerFun2(c.TitleWaveCurrent.data(), c.TitleWavePrevious.data(), c.TitleWavePrevious.data(), gw, gh,
-                  kTitleDamping);
-    RoriveDerFun3(c.TitleCellMapA.data(), c.TitleCellMapB.data(), c.TitleWavePrevious.data(), gw, gh);
-    if (c.TitlePixelMode == 1) {
-        RoriveDerFun4(c.TitlePixelMapA.data(), c.TitlePixelMapB.data(), c.TitleCellMapA.data(),
-                      c.TitleCellMapB.data(), gw, gh, w);
-        RoriveDerFun15(c.TitlePixelMapA.data(), c.TitlePixelMapB.data(), c.TitleSource.data(), target, w, h);
-    } else if (c.TitlePixelMode == 2) {
-        RoriveDerFun12(c.TitleWideMapA.data(), c.TitleCellMapA.data(), c.TitleCellMapB.data(), gw, gh, w);
-        RoriveDerFun13(c.TitleWideMapB.data(), c.TitleWideMapA.data(), w, h);
-        RoriveDerFun14(c.TitleWideMapB.data(), c.TitleSource.data(), target, w, h);
-    }
-    c.TitleWaveCurrent.swap(c.TitleWavePrevious);
+    if (c.Plan.PixelMode != 0 && c.Plan.PixelMode != t.Water.pixelMode()) makeWater(t, c.Plan.PixelMode);
+    t.Water.advance(kTitleDamping);
+    t.Water.renderBanner(t.Source.data(), t.Picture.bits());
     // Still water renders the same picture again, and handing it over would only repaint the banner.
     Image& image = c.Host->titleImage();
-    if (!image.picture().samePixels(c.TitleBitmap)) {
-        image.setPicture(c.TitleBitmap);
-    } else if (stillWater(c.TitleWaveCurrent) && stillWater(c.TitleWavePrevious) && c.TitleTimer) {
+    if (!image.picture().samePixels(t.Picture)) {
+        image.setPicture(t.Picture);
+    } else if (t.Water.still() && t.RippleTimer) {
         // Ticks over still water change nothing, yet each one wakes the program; the next drop ends
         // the pause.
-        c.TitleTimer->setPaused(true);
+        t.RippleTimer->setPaused(true);
     }
 }
 
@@ -109,15 +86,7 @@ void Image_TitleMouseDown(EffectContext& c, MouseButton, ShiftState, int x, int 
 }
 
 void ReleaseTitlePreview(EffectContext& c) {
-    for (auto* b : {&c.TitleWaveCurrent, &c.TitleWavePrevious, &c.TitleCellMapA, &c.TitleCellMapB,
-                    &c.TitlePixelMapA, &c.TitlePixelMapB})
-        b->release();
-    c.TitleWideMapA.release();
-    c.TitleWideMapB.release();
-    c.TitleSource.release();
-    c.TitleBitmap = Bitmap(0, 0, 24);
-    c.TitlePixelMode = 0;
-    c.TitleTimer = nullptr;
+    c.Title = TitlePreviewState{};
 }
 
 } // namespace orvo::effect

@@ -17,17 +17,19 @@ std::string readValue(const WallpaperState& w, const char* name) {
 } // namespace
 
 void OpenDesktopKey(EffectContext& c) {
-    c.Wallpaper.KeyOpen = port().registryKeyExists(kDesktopKey);
-    c.Wallpaper.WallpaperPath = readValue(c.Wallpaper, "Wallpaper");
-    c.Wallpaper.ConvertedWallpaperPath = readValue(c.Wallpaper, "ConvertedWallpaper");
+    c.Desktop.Wallpaper.KeyOpen = port().registryKeyExists(kDesktopKey);
+    c.Desktop.Wallpaper.WallpaperPath = readValue(c.Desktop.Wallpaper, "Wallpaper");
+    c.Desktop.Wallpaper.ConvertedWallpaperPath = readValue(c.Desktop.Wallpaper, "ConvertedWallpaper");
 }
 
 void WallpaperCheck(EffectContext& c, bool iconChecked, bool mirrorChecked, const Rect& mirrorSourceRect) {
-    std::string wallpaper = readValue(c.Wallpaper, "Wallpaper");
-    std::string converted = readValue(c.Wallpaper, "ConvertedWallpaper");
-    if (wallpaper == c.Wallpaper.WallpaperPath && converted == c.Wallpaper.ConvertedWallpaperPath) return;
-    c.Wallpaper.WallpaperPath = std::move(wallpaper);
-    c.Wallpaper.ConvertedWallpaperPath = std::move(converted);
+    std::string wallpaper = readValue(c.Desktop.Wallpaper, "Wallpaper");
+    std::string converted = readValue(c.Desktop.Wallpaper, "ConvertedWallpaper");
+    if (wallpaper == c.Desktop.Wallpaper.WallpaperPath &&
+        converted == c.Desktop.Wallpaper.ConvertedWallpaperPath)
+        return;
+    c.Desktop.Wallpaper.WallpaperPath = std::move(wallpaper);
+    c.Desktop.Wallpaper.ConvertedWallpaperPath = std::move(converted);
     CaptureDesktop(c, iconChecked, mirrorChecked, mirrorSourceRect);
 }
 

@@ -97,6 +97,7 @@ public:
     int32_t gridWidth() const { return gridWidth_; }
     int32_t gridHeight() const { return gridHeight_; }
     int32_t pixelMode() const { return pixelMode_; }
+    size_t cellCount() const { return static_cast<size_t>(gridWidth_) * gridHeight_; }
     const WaterBuffers& buffers() const { return b_; }
 
     // A drop at a cell (cell rows count from the bottom); one outside the grid is ignored.

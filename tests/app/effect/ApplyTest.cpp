@@ -39,9 +39,9 @@ TEST_F(ApplyTest, StepPairAndDelayFollowTheEffectsSwitchedOn) {
         s.AutoRipple = k.automatic;
         s.RefreshPosition = k.refresh;
         apply(s);
-        EXPECT_EQ(effect.WaveStep, k.wave);
-        EXPECT_EQ(effect.RenderStep, k.render);
-        EXPECT_EQ(effect.StepDelay, k.delay);
+        EXPECT_EQ(effect.Plan.WaveStep, k.wave);
+        EXPECT_EQ(effect.Plan.RenderStep, k.render);
+        EXPECT_EQ(effect.Plan.StepDelay, k.delay);
     }
 }
 
@@ -55,10 +55,10 @@ TEST_F(ApplyTest, AnyOfTheThreeMouseEffectsCountsAsAMouseEffect) {
         s.MouseLeftPosition = 50;
         s.MouseRightPosition = 100;
         apply(s);
-        EXPECT_TRUE(effect.MouseEffectsOn) << which;
-        EXPECT_EQ(effect.MouseMoveStrength, 20);
-        EXPECT_EQ(effect.MouseLeftStrength, 1000);
-        EXPECT_EQ(effect.MouseRightStrength, 2000);
+        EXPECT_TRUE(effect.Plan.MouseEffectsOn) << which;
+        EXPECT_EQ(effect.Plan.MouseMoveStrength, 20);
+        EXPECT_EQ(effect.Plan.MouseLeftStrength, 1000);
+        EXPECT_EQ(effect.Plan.MouseRightStrength, 2000);
     }
 }
 
@@ -78,12 +78,12 @@ TEST_F(ApplyTest, AutomaticWaveValuesComeFromTheTrackBars) {
     s.PerspectivePosition = 51;
     s.Direction = 2;
     apply(s);
-    EXPECT_EQ(effect.AutoFrequency, 1);
-    EXPECT_EQ(effect.AutoAmplitude, 37);
-    EXPECT_EQ(effect.AutoSpeed, 12);
-    EXPECT_DOUBLE_EQ(effect.AutoPerspective, 1.02);
-    EXPECT_EQ(effect.AutoDirection, 2);
-    EXPECT_EQ(effect.AutoPhase, 0);
+    EXPECT_EQ(effect.Plan.AutoFrequency, 1);
+    EXPECT_EQ(effect.Plan.AutoAmplitude, 37);
+    EXPECT_EQ(effect.Plan.AutoSpeed, 12);
+    EXPECT_DOUBLE_EQ(effect.Plan.AutoPerspective, 1.02);
+    EXPECT_EQ(effect.Plan.AutoDirection, 2);
+    EXPECT_EQ(effect.Render.AutoPhase, 0);
 }
 
 TEST_F(ApplyTest, EachDirectionFillsItsOwnLine) {
@@ -102,15 +102,19 @@ TEST_F(ApplyTest, EachDirectionFillsItsOwnLine) {
             s.MouseLeft = mouse;
             s.Direction = k.direction;
             apply(s);
-            int16_t* column = k.lineA ? effect.ColumnLineA.data() : effect.ColumnLineB.data();
-            int16_t* row = k.lineA ? effect.RowLineA.data() : effect.RowLineB.data();
-            EXPECT_EQ(effect.AutoLineA, k.columns ? effect.ColumnLineA.data() : effect.RowLineA.data());
-            EXPECT_EQ(effect.AutoLineB, k.columns ? effect.ColumnLineB.data() : effect.RowLineB.data());
-            EXPECT_EQ(effect.AutoLineLength, k.columns ? effect.FrameWidth : effect.FrameHeight);
-            EXPECT_EQ(effect.MixedColumnLine, column);
-            EXPECT_EQ(effect.MixedRowLine, row);
+            int16_t* column =
+                k.lineA ? effect.Render.Lines.ColumnA.data() : effect.Render.Lines.ColumnB.data();
+            int16_t* row = k.lineA ? effect.Render.Lines.RowA.data() : effect.Render.Lines.RowB.data();
+            EXPECT_EQ(effect.Plan.AutoLines.FillA,
+                      k.columns ? effect.Render.Lines.ColumnA.data() : effect.Render.Lines.RowA.data());
+            EXPECT_EQ(effect.Plan.AutoLines.FillB,
+                      k.columns ? effect.Render.Lines.ColumnB.data() : effect.Render.Lines.RowB.data());
+            EXPECT_EQ(effect.Plan.AutoLines.Length,
+                      k.columns ? effect.Render.Water.width() : effect.Render.Water.height());
+            EXPECT_EQ(effect.Plan.AutoLines.Mixed.columns, column);
+            EXPECT_EQ(effect.Plan.AutoLines.Mixed.rows, row);
             if (!mouse) {
-                EXPECT_EQ(effect.AutoRenderLine, k.columns ? column : row);
+                EXPECT_EQ(effect.Plan.AutoLines.RenderLine, k.columns ? column : row);
             }
         }
     }
@@ -125,8 +129,8 @@ TEST_F(ApplyTest, OnlyARegionMirrorOrIconChangePreparesAndCapturesAgain) {
     s.AutoRipple = true;
     apply(s);
     EXPECT_EQ(host.geometryUpdates, captures);
-    EXPECT_EQ(effect.EffectRegion, kRegion); // a mouse effect switched on keeps the unaligned region
-    s.MirrorSourceRect.left += 5;            // only top and bottom count
+    EXPECT_EQ(effect.Plan.EffectRegion, kRegion); // a mouse effect switched on keeps the unaligned region
+    s.MirrorSourceRect.left += 5;                 // only top and bottom count
     apply(s);
     EXPECT_EQ(host.geometryUpdates, captures);
     s.ReflectIcons = true;

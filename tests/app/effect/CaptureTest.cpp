@@ -21,16 +21,16 @@ protected:
         host.page.IconChecked = s.ReflectIcons;
         host.page.MirrorChecked = s.Mirror;
         ApplyEffectSettings(effect, s);
-        ASSERT_TRUE(effect.Prepared);
+        ASSERT_TRUE(effect.Plan.Prepared);
     }
 
-    const Bitmap& snapshot() { return effect.Snapshot.current(); }
+    const Bitmap& snapshot() { return effect.Shared.Snapshot.current(); }
 
     void expectEveryWindowShown() {
         for (WindowHandle w : others) EXPECT_TRUE(sim.isWindowVisible(w)) << w;
         EXPECT_TRUE(sim.isWindowVisible(shell.desktop));
         EXPECT_TRUE(sim.isWindowVisible(host.window));
-        EXPECT_TRUE(effect.HiddenWindows.empty());
+        EXPECT_TRUE(effect.Desktop.HiddenWindows.empty());
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(CaptureTest, SnapshotIsTheRegionWithOtherWindowsOutOfTheWay) {
     ASSERT_EQ(snapshot().height(), 192);
     for (Point p : {Point{0, 0}, Point{255, 191}, Point{200, 100}})
         EXPECT_EQ(snapshot().pixel(p.x, p.y), asColor(wallpaperAt(100 + p.x, 120 + p.y)));
-    EXPECT_EQ(effect.SourcePixels, snapshot().bits());
+    EXPECT_EQ(effect.Render.SourcePixels, snapshot().bits());
     expectEveryWindowShown();
     EXPECT_EQ((std::vector<bool>{false, true}), host.visibilityCalls);
 }
@@ -54,8 +54,8 @@ TEST_F(CaptureTest, MirrorPutsTheBandsTopRowInTheSnapshotsBottomRow) {
     const Bitmap& shot = snapshot();
     EXPECT_EQ(shot.pixel(10, shot.height() - 1), asColor(wallpaperAt(110, 272)));
     EXPECT_EQ(shot.pixel(10, 0), asColor(wallpaperAt(110, 399)));
-    EXPECT_EQ(effect.CapturedSourceRect, s.MirrorSourceRect);
-    EXPECT_TRUE(effect.AppliedMirror);
+    EXPECT_EQ(effect.Desktop.CapturedSourceRect, s.MirrorSourceRect);
+    EXPECT_TRUE(effect.Desktop.AppliedMirror);
 }
 
 TEST_F(CaptureTest, MirrorBandAboveTheScreenShowsTheNearestScreenRow) {
@@ -76,7 +76,7 @@ TEST_F(CaptureTest, IconsAreInTheSnapshotOnlyWhenReflected) {
         s.ReflectIcons = reflect;
         capture(s);
         EXPECT_EQ(snapshot().pixel(10, 10), asColor(reflect ? kIcon : wallpaperAt(110, 130))) << reflect;
-        EXPECT_EQ(effect.AppliedIcons, reflect);
+        EXPECT_EQ(effect.Desktop.AppliedIcons, reflect);
         EXPECT_EQ(std::count(sim.updatedWindows().begin(), sim.updatedWindows().end(), shell.desktop),
                   reflect ? 2 : 1)
             << "each capture has the desktop repaint its icons before it captures them";
@@ -88,12 +88,12 @@ TEST_F(CaptureTest, PreviewsShowTheScreenWithAndWithoutIcons) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) placeIconAt(x, y);
     capture(settingsFor({100, 120, 356, 312}));
-    EXPECT_EQ(effect.PreviewWithIcons.width(), 192);
-    EXPECT_EQ(effect.PreviewWithIcons.height(), 144);
-    EXPECT_EQ(effect.PreviewOffsetY, 0);
-    EXPECT_EQ(effect.PreviewWithIcons.pixel(5, 5), asColor(kIcon));
-    EXPECT_NE(effect.PreviewWithoutIcons.pixel(5, 5), asColor(kIcon));
-    EXPECT_EQ(effect.PreviewWithIcons.pixel(0, 0), clBlack); // the frame
+    EXPECT_EQ(effect.Desktop.PreviewWithIcons.width(), 192);
+    EXPECT_EQ(effect.Desktop.PreviewWithIcons.height(), 144);
+    EXPECT_EQ(effect.Desktop.PreviewOffsetY, 0);
+    EXPECT_EQ(effect.Desktop.PreviewWithIcons.pixel(5, 5), asColor(kIcon));
+    EXPECT_NE(effect.Desktop.PreviewWithoutIcons.pixel(5, 5), asColor(kIcon));
+    EXPECT_EQ(effect.Desktop.PreviewWithIcons.pixel(0, 0), clBlack); // the frame
     EXPECT_EQ(host.screenImage().picture().width(), 192);
 }
 
@@ -110,19 +110,19 @@ TEST_F(CaptureTest, WindowsHiddenAreShownAgainWhenTheCaptureFailsMidway) {
 
 TEST_F(CaptureTest, WindowsHiddenAreShownAgainWhenOneVanished) {
     HideTopLevelWindows(effect);
-    ASSERT_EQ(effect.HiddenWindows.size(), 4u); // two programs, the desktop and the main window
+    ASSERT_EQ(effect.Desktop.HiddenWindows.size(), 4u); // two programs, the desktop and the main window
     sim.destroyWindow(others[0]);
     ShowHiddenWindows(effect);
     EXPECT_TRUE(sim.isWindowVisible(others[1]));
     EXPECT_TRUE(sim.isWindowVisible(shell.desktop));
     EXPECT_TRUE(sim.isWindowVisible(host.window));
-    EXPECT_TRUE(effect.HiddenWindows.empty());
+    EXPECT_TRUE(effect.Desktop.HiddenWindows.empty());
 }
 
 TEST_F(CaptureTest, AChangedWallpaperRecapturesAndAnUnchangedOneDoesNot) {
     sim.registryWrite(kDesktopKey, "Wallpaper", "C:\\Windows\\one.bmp");
     OpenDesktopKey(effect);
-    EXPECT_EQ(effect.Wallpaper.WallpaperPath, "C:\\Windows\\one.bmp");
+    EXPECT_EQ(effect.Desktop.Wallpaper.WallpaperPath, "C:\\Windows\\one.bmp");
     capture(settingsFor({100, 120, 356, 312}));
     const int captures = host.geometryUpdates;
 
@@ -133,7 +133,7 @@ TEST_F(CaptureTest, AChangedWallpaperRecapturesAndAnUnchangedOneDoesNot) {
     sim.registryWrite(kDesktopKey, "ConvertedWallpaper", "C:\\Windows\\two.bmp");
     WallpaperCheck(effect, false, false, {});
     EXPECT_EQ(host.geometryUpdates, captures + 1);
-    EXPECT_EQ(effect.Wallpaper.ConvertedWallpaperPath, "C:\\Windows\\two.bmp");
+    EXPECT_EQ(effect.Desktop.Wallpaper.ConvertedWallpaperPath, "C:\\Windows\\two.bmp");
     EXPECT_EQ(snapshot().pixel(3, 3), asColor(0x123456));
     expectEveryWindowShown();
 }

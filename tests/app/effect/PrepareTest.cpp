@@ -26,21 +26,21 @@ const RegionCase kRegionCases[] = {
 TEST_F(EffectTest, PreparationAlignsTheRegionToWholeCellsOnlyWithAMouseEffect) {
     for (const RegionCase& k : kRegionCases) {
         SCOPED_TRACE(k.name);
-        effect.MouseEffectsOn = k.mouse;
+        effect.Plan.MouseEffectsOn = k.mouse;
         const Rect& r = k.region;
         EXPECT_EQ(PrepareEffectBuffers(effect, r.left, r.top, r.width(), r.height()), k.succeeds);
-        EXPECT_EQ(effect.PreparedRegion, r);
-        EXPECT_EQ(effect.GridWidth, k.gridWidth);
-        EXPECT_EQ(effect.GridHeight, k.gridHeight);
-        EXPECT_EQ(effect.EffectRegion, k.effectRegion);
-        EXPECT_EQ(effect.Prepared, k.succeeds);
-        EXPECT_EQ(effect.WaveCurrent.empty(), !k.succeeds);
+        EXPECT_EQ(effect.Plan.PreparedRegion, r);
+        EXPECT_EQ(effect.Plan.EffectRegion, k.effectRegion);
+        EXPECT_EQ(effect.Plan.Prepared, k.succeeds);
+        EXPECT_EQ(effect.Render.Water.empty(), !k.succeeds);
         if (!k.succeeds) continue;
-        EXPECT_EQ(effect.FrameWidth, k.effectRegion.width());
-        EXPECT_EQ(effect.FrameHeight, k.effectRegion.height());
-        EXPECT_EQ(effect.WaveCurrent.size(), size_t(k.gridWidth) * k.gridHeight);
-        EXPECT_EQ(effect.ColumnLineA.size(), size_t(effect.FrameWidth));
-        EXPECT_EQ(effect.RowLineB.size(), size_t(effect.FrameHeight));
+        EXPECT_EQ(effect.Render.Water.gridWidth(), k.gridWidth);
+        EXPECT_EQ(effect.Render.Water.gridHeight(), k.gridHeight);
+        EXPECT_EQ(effect.Render.Water.width(), k.effectRegion.width());
+        EXPECT_EQ(effect.Render.Water.height(), k.effectRegion.height());
+        EXPECT_EQ(effect.Render.Water.cellCount(), size_t(k.gridWidth) * k.gridHeight);
+        EXPECT_EQ(effect.Render.Lines.ColumnA.size(), size_t(effect.Render.Water.width()));
+        EXPECT_EQ(effect.Render.Lines.RowB.size(), size_t(effect.Render.Water.height()));
     }
 }
 
@@ -50,12 +50,11 @@ TEST_F(EffectTest, OptimizationOverridesTheEnginesPixelMode) {
         int mode;
     };
     for (const Case k : {Case{1, 2}, Case{2, 1}}) {
-        effect.Optimization = k.optimization;
+        effect.Plan.Optimization = k.optimization;
         ASSERT_TRUE(PrepareEffectBuffers(effect, 0, 0, 64, 64));
-        EXPECT_EQ(effect.PixelMode, k.mode);
-        const size_t pixels = 64 * 64;
-        EXPECT_EQ(effect.PixelMapA.size(), k.mode == 1 ? pixels : 0);
-        EXPECT_EQ(effect.WideMapB.size(), k.mode == 2 ? pixels : 0);
+        EXPECT_EQ(effect.Plan.PixelMode, k.mode);
+        EXPECT_EQ(effect.Render.Water.buffers().pixelMapA != nullptr, k.mode == 1);
+        EXPECT_EQ(effect.Render.Water.buffers().wideMapB != nullptr, k.mode == 2);
     }
 }
 
@@ -64,12 +63,12 @@ TEST_F(EffectTest, AFailedPreparationSwitchesTheEffectOffAndStartRepaints) {
     s.MouseLeft = true;
     s.AutoRipple = true;
     ApplyEffectSettings(effect, s);
-    EXPECT_FALSE(effect.MouseEffectsOn);
-    EXPECT_FALSE(effect.AutoRippleOn);
-    EXPECT_EQ(effect.WaveStep, nullptr);
-    EXPECT_EQ(effect.RenderStep, nullptr);
-    EXPECT_EQ(effect.StepDelay, s.RefreshPosition + 3); // not halved
-    EXPECT_EQ(host.geometryUpdates, 0);                 // no capture
+    EXPECT_FALSE(effect.Plan.MouseEffectsOn);
+    EXPECT_FALSE(effect.Plan.AutoRippleOn);
+    EXPECT_EQ(effect.Plan.WaveStep, nullptr);
+    EXPECT_EQ(effect.Plan.RenderStep, nullptr);
+    EXPECT_EQ(effect.Plan.StepDelay, s.RefreshPosition + 3); // not halved
+    EXPECT_EQ(host.geometryUpdates, 0);                      // no capture
     const int invalidations = sim.screenInvalidations();
     StartEffect(effect);
     EXPECT_FALSE(effect.RenderThread.joinable());
@@ -77,8 +76,8 @@ TEST_F(EffectTest, AFailedPreparationSwitchesTheEffectOffAndStartRepaints) {
 
     // The same region again prepares again rather than run on buffers that are gone.
     ApplyEffectSettings(effect, s);
-    EXPECT_FALSE(effect.MouseEffectsOn);
-    EXPECT_EQ(effect.WaveStep, nullptr);
+    EXPECT_FALSE(effect.Plan.MouseEffectsOn);
+    EXPECT_EQ(effect.Plan.WaveStep, nullptr);
 }
 
 } // namespace orvo::effect::test

@@ -47,8 +47,8 @@ protected:
         return true;
     }
     bool wavesAtRest() {
-        const int16_t* w = effect.WaveCurrent.data();
-        return std::all_of(w, w + effect.WaveCurrent.size(), [](int16_t v) { return v == 0; });
+        const int16_t* w = effect.Render.Water.buffers().waveCurrent;
+        return std::all_of(w, w + effect.Render.Water.cellCount(), [](int16_t v) { return v == 0; });
     }
 
     std::vector<uint32_t> original;
@@ -97,7 +97,7 @@ TEST_F(RenderThreadTest, TheAutomaticRippleRunsWithoutTheHook) {
     EXPECT_TRUE(outsideUnchanged());
     StopEffect(effect, false);
     EXPECT_FALSE(effect.RenderThread.joinable());
-    EXPECT_NE(effect.AutoPhase, 0); // the render thread's own, read once it ended
+    EXPECT_NE(effect.Render.AutoPhase, 0); // the render thread's own, read once it ended
 }
 
 TEST_F(RenderThreadTest, StopWithRepaintInvalidatesTheWholeScreen) {
@@ -106,8 +106,8 @@ TEST_F(RenderThreadTest, StopWithRepaintInvalidatesTheWholeScreen) {
     const int invalidations = sim.screenInvalidations();
     StopEffect(effect, true);
     EXPECT_EQ(sim.screenInvalidations(), invalidations + 1);
-    EXPECT_EQ(effect.WaveStep, nullptr);
-    EXPECT_EQ(effect.RenderStep, nullptr);
+    EXPECT_EQ(effect.Plan.WaveStep, nullptr);
+    EXPECT_EQ(effect.Plan.RenderStep, nullptr);
     StopEffect(effect, true); // nothing left to stop
     EXPECT_EQ(sim.screenInvalidations(), invalidations + 1);
 }

@@ -1,7 +1,7 @@
 #include "EffectFixture.h"
 #include "effect/StepParts.h"
 #include "effect/StepRoutines.h"
-#include "engine/roriveder.h"
+#include "engine/water_surface.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,15 +25,19 @@ protected:
         s.AutoRipple = automatic;
         s.SpeedPosition = 100;
         ApplyEffectSettings(effect, s);
-        effect.StepDelay = 0;
-        effect.Running = true; // lets the drop handlers act
+        effect.Plan.StepDelay = 0;
+        effect.Shared.Running = true; // lets the drop handlers act
     }
-    ~StepTest() override { effect.Running = false; }
+    ~StepTest() override { effect.Shared.Running = false; }
 
-    int16_t cell(int x, int y) { return effect.WaveCurrent.data()[y * effect.GridWidth + x]; }
+    RenderThreadContext thread{effect.Plan, effect.Render, effect.Shared};
+
+    int16_t cell(int x, int y) {
+        return effect.Render.Water.buffers().waveCurrent[y * effect.Render.Water.gridWidth() + x];
+    }
     bool waveAtRest() {
-        const int16_t* w = effect.WaveCurrent.data();
-        return std::all_of(w, w + effect.WaveCurrent.size(), [](int16_t v) { return v == 0; });
+        const int16_t* w = effect.Render.Water.buffers().waveCurrent;
+        return std::all_of(w, w + effect.Render.Water.cellCount(), [](int16_t v) { return v == 0; });
     }
 };
 
@@ -45,10 +49,10 @@ TEST_F(StepTest, PhaseWrapsPast720ButKeeps720) {
         int phase, speed, expected;
     };
     for (const Case k : {Case{700, 100, 80}, Case{700, 20, 720}, Case{0, 0, 0}, Case{720, 1, 1}}) {
-        effect.AutoPhase = k.phase;
-        effect.AutoSpeed = k.speed;
-        AutoWaveStep(effect);
-        EXPECT_EQ(effect.AutoPhase, k.expected) << k.phase << " + " << k.speed;
+        effect.Render.AutoPhase = k.phase;
+        effect.Plan.AutoSpeed = k.speed;
+        AutoWaveStep(thread);
+        EXPECT_EQ(effect.Render.AutoPhase, k.expected) << k.phase << " + " << k.speed;
     }
 }
 
@@ -63,12 +67,12 @@ TEST_F(StepTest, ClicksLeftOfTheRegionDropIntoCellZeroOrMinusOne) {
         ClearEffectBuffers(effect);
         HandleRippleMessage(effect, WM_RIPPLE_LBUTTON, static_cast<uintptr_t>(kRegion.left - k.left), 200);
         Drop drop;
-        ASSERT_TRUE(effect.Drop.peek(drop));
+        ASSERT_TRUE(effect.Shared.Drop.peek(drop));
         EXPECT_EQ(drop.DropX, k.dropX);
         EXPECT_EQ(drop.DropY, kRegion.bottom - 200);
         EXPECT_EQ(drop.DropStrength, 2000);
-        MouseWaveStep(effect);
-        EXPECT_FALSE(effect.Drop.DropPending());
+        MouseWaveStep(thread);
+        EXPECT_FALSE(effect.Shared.Drop.DropPending());
         EXPECT_EQ(!waveAtRest(), k.reachesGrid) << k.left;
     }
 }
@@ -79,7 +83,7 @@ TEST_F(StepTest, OnlyTheLaterOfTwoDropsReachesTheWave) {
     const int y = kRegion.bottom - 12 * 8 - 4;
     HandleRippleMessage(effect, WM_RIPPLE_LBUTTON, kRegion.left + early, y);
     HandleRippleMessage(effect, WM_RIPPLE_MOUSEMOVE, kRegion.left + late, y);
-    MouseWaveStep(effect);
+    MouseWaveStep(thread);
     EXPECT_EQ(cell(5, 12), 0);
     EXPECT_NE(cell(25, 12), 0);
 }
@@ -87,10 +91,10 @@ TEST_F(StepTest, OnlyTheLaterOfTwoDropsReachesTheWave) {
 TEST_F(StepTest, DropsWaitForARunningEffectAndTheirOwnSwitch) {
     applyWith(true, false);
     HandleRippleMessage(effect, WM_RIPPLE_RBUTTON, 200, 200); // right button is off
-    EXPECT_FALSE(effect.Drop.DropPending());
-    effect.Running = false;
+    EXPECT_FALSE(effect.Shared.Drop.DropPending());
+    effect.Shared.Running = false;
     HandleRippleMessage(effect, WM_RIPPLE_LBUTTON, 200, 200);
-    EXPECT_FALSE(effect.Drop.DropPending());
+    EXPECT_FALSE(effect.Shared.Drop.DropPending());
 }
 
 TEST_F(StepTest, ADropTravelsWholeEvenFarOffTheRegion) {
@@ -110,14 +114,14 @@ TEST_F(StepTest, RenderStepsHandTheFrameOverWhole) {
     for (bool automatic : {false, true}) {
         applyWith(!automatic, automatic);
         if (!automatic) {
-            EXPECT_FALSE(effect.Frame.withFrame([](Bitmap&, uint8_t*) {}))
+            EXPECT_FALSE(effect.Shared.Frame.withFrame([](Bitmap&, uint8_t*) {}))
                 << "nothing rendered since preparing";
         }
-        effect.WaveStep(effect);
-        effect.RenderStep(effect);
+        effect.Plan.WaveStep(thread);
+        effect.Plan.RenderStep(thread);
         // At rest the ripple is the snapshot itself.
-        EXPECT_TRUE(effect.Frame.withFrame([&](Bitmap& frame, uint8_t*) {
-            EXPECT_EQ(frame.pixel(7, 9), effect.Snapshot.current().pixel(7, 9));
+        EXPECT_TRUE(effect.Shared.Frame.withFrame([&](Bitmap& frame, uint8_t*) {
+            EXPECT_EQ(frame.pixel(7, 9), effect.Shared.Snapshot.current().pixel(7, 9));
         }));
     }
 }
@@ -126,14 +130,14 @@ TEST_F(StepTest, TheDesktopGetsOnlyTheRowsAFrameChanges) {
     applyWith(true, false);
     effect.RenderThread = std::thread([] {}); // counts as running for the frame handler
     const auto paintedByNextFrame = [&] {
-        effect.WaveStep(effect);
-        effect.RenderStep(effect);
-        effect.LastBlit = {}; // as if the blit interval had passed
+        effect.Plan.WaveStep(thread);
+        effect.Plan.RenderStep(thread);
+        effect.Desktop.LastBlit = {}; // as if the blit interval had passed
         const long before = sim.paintedRows();
         HandleRippleMessage(effect, WM_RIPPLE_FRAME, 0, 0);
         return sim.paintedRows() - before;
     };
-    const long height = effect.FrameHeight;
+    const long height = effect.Render.Water.height();
     EXPECT_EQ(paintedByNextFrame(), height) << "the first frame whole";
     EXPECT_EQ(paintedByNextFrame(), 0) << "still water";
 
@@ -153,20 +157,20 @@ TEST_F(StepTest, AnAutomaticCycleStandsForTheStepsOfAFrameInterval) {
     // 40 ms a frame at most: a 23 ms step (the default) renders every second step's wave, a 4 ms one
     // every tenth; steps of 40 ms and more render each.
     for (const Case k : {Case{23, 2}, Case{4, 10}, Case{13, 4}, Case{20, 2}, Case{40, 1}, Case{103, 1}}) {
-        effect.StepDelay = k.delay;
-        EXPECT_EQ(steps::autoStepsPerRender(effect), k.stepsPerCycle) << "step of " << k.delay << " ms";
-        effect.AutoPhase = 0;
-        effect.AutoSpeed = 7;
-        AutoWaveStep(effect);
-        EXPECT_EQ(effect.AutoPhase, 7 * k.stepsPerCycle) << "step of " << k.delay << " ms";
+        effect.Plan.StepDelay = k.delay;
+        EXPECT_EQ(steps::autoStepsPerRender(effect.Plan), k.stepsPerCycle) << "step of " << k.delay << " ms";
+        effect.Render.AutoPhase = 0;
+        effect.Plan.AutoSpeed = 7;
+        AutoWaveStep(thread);
+        EXPECT_EQ(effect.Render.AutoPhase, 7 * k.stepsPerCycle) << "step of " << k.delay << " ms";
     }
     // The render step renders every time: the leaving out happened in the wave step.
-    effect.StepDelay = 0;
+    effect.Plan.StepDelay = 0;
     for (int render = 0; render < 3; ++render) {
-        const uint64_t before = effect.Frame.generation();
-        effect.WaveStep(effect);
-        effect.RenderStep(effect);
-        EXPECT_EQ(effect.Frame.generation(), before + 1);
+        const uint64_t before = effect.Shared.Frame.generation();
+        effect.Plan.WaveStep(thread);
+        effect.Plan.RenderStep(thread);
+        EXPECT_EQ(effect.Shared.Frame.generation(), before + 1);
     }
 }
 
@@ -178,21 +182,21 @@ TEST_F(StepTest, AutomaticRendersAreWholeAndFlagEveryRowTheyChange) {
         s.AmplitudePosition = 30;
         s.Direction = direction;
         ApplyEffectSettings(effect, s);
-        effect.StepDelay = 0;
+        effect.Plan.StepDelay = 0;
         std::vector<uint8_t> before;
         int changedRows = 0, flaggedRows = 0;
         for (int render = 0; render < 12; ++render) {
-            effect.WaveStep(effect);
-            effect.RenderStep(effect);
-            effect.Frame.withFrame([&](Bitmap& frame, uint8_t* flags) {
+            effect.Plan.WaveStep(thread);
+            effect.Plan.RenderStep(thread);
+            effect.Shared.Frame.withFrame([&](Bitmap& frame, uint8_t* flags) {
                 // Whatever the step left out, the frame is what a whole render gives.
                 std::vector<uint8_t> whole(static_cast<size_t>(frame.stride()) * frame.height());
                 if (direction >= 2)
-                    RoriveDerFun10(effect.AutoRenderLine, effect.SourcePixels, whole.data(), frame.width(),
-                                   frame.height());
+                    water::renderShiftedColumns(effect.Plan.AutoLines.RenderLine, effect.Render.SourcePixels,
+                                                whole.data(), frame.width(), frame.height());
                 else
-                    RoriveDerFun11(effect.AutoRenderLine, effect.SourcePixels, whole.data(), frame.width(),
-                                   frame.height());
+                    water::renderShiftedRows(effect.Plan.AutoLines.RenderLine, effect.Render.SourcePixels,
+                                             whole.data(), frame.width(), frame.height());
                 EXPECT_EQ(std::memcmp(whole.data(), frame.bits(), whole.size()), 0)
                     << "direction " << direction << " render " << render;
                 const size_t rowBytes = static_cast<size_t>(frame.width()) * 3;

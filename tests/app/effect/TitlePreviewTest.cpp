@@ -16,10 +16,12 @@ protected:
 
     // Optimization 1 (Yes) gives pixel mode 2, 2 (No) pixel mode 1.
     void prepare(int optimization) {
-        effect.Optimization = optimization;
+        effect.Plan.Optimization = optimization;
         ASSERT_TRUE(PrepareEffectBuffers(effect, 0, 0, 64, 64));
     }
-    int16_t cell(int x, int y) { return effect.TitleWavePrevious.data()[y * effect.TitleGridWidth + x]; }
+    int16_t cell(int x, int y) {
+        return effect.Title.Water.buffers().wavePrevious[y * effect.Title.Water.gridWidth() + x];
+    }
     bool pictureIsTheSkin() {
         const Bitmap& shown = host.titleImage().picture();
         for (int y = 0; y < shown.height(); y += 3)
@@ -37,13 +39,13 @@ protected:
 TEST_F(TitlePreviewTest, SetUpTakesTheBannerFromTheSkinAndStartsTheTimer) {
     prepare(2);
     SetupTitlePreview(effect, skin, timer);
-    EXPECT_EQ(effect.TitleWidth, 560);
-    EXPECT_EQ(effect.TitleHeight, 64);
-    EXPECT_EQ(effect.TitleGridWidth, 71);
-    EXPECT_EQ(effect.TitleGridHeight, 9);
-    EXPECT_EQ(effect.TitleBitmap.pixel(0, 0), skin.pixel(11, 32));
-    EXPECT_EQ(effect.TitleBitmap.pixel(559, 63), skin.pixel(570, 95));
-    EXPECT_EQ(effect.TitleSource.size(), size_t(560) * 64 * 3);
+    EXPECT_EQ(effect.Title.Picture.width(), 560);
+    EXPECT_EQ(effect.Title.Picture.height(), 64);
+    EXPECT_EQ(effect.Title.Water.gridWidth(), 71);
+    EXPECT_EQ(effect.Title.Water.gridHeight(), 9);
+    EXPECT_EQ(effect.Title.Picture.pixel(0, 0), skin.pixel(11, 32));
+    EXPECT_EQ(effect.Title.Picture.pixel(559, 63), skin.pixel(570, 95));
+    EXPECT_EQ(effect.Title.Source.size(), size_t(560) * 64 * 3);
     EXPECT_TRUE(timer.enabled());
     EXPECT_EQ(timer.interval(), 40u);
 }
@@ -68,26 +70,27 @@ TEST_F(TitlePreviewTest, PressesAndMovesDropIntoTheRowsFromTheBottom) {
 TEST_F(TitlePreviewTest, APixelModeChangeMakesTheBannersBuffersAgain) {
     prepare(2); // "No": pixel mode 1
     SetupTitlePreview(effect, skin, timer);
-    EXPECT_FALSE(effect.TitlePixelMapA.empty());
-    EXPECT_TRUE(effect.TitleWideMapA.empty());
+    EXPECT_NE(effect.Title.Water.buffers().pixelMapA, nullptr);
+    EXPECT_EQ(effect.Title.Water.buffers().wideMapA, nullptr);
     Image_TitleMouseDown(effect, MouseButton::Left, 0, 280, 32);
     Timer_RippleTimer(effect);
     EXPECT_FALSE(pictureIsTheSkin());
 
     prepare(1); // another preparation, "Yes": pixel mode 2
     Timer_RippleTimer(effect);
-    EXPECT_EQ(effect.TitlePixelMode, 2);
-    EXPECT_TRUE(effect.TitlePixelMapA.empty());
-    EXPECT_EQ(effect.TitleWideMapA.size(), size_t(560) * 64);
-    EXPECT_EQ(effect.TitleWideMapB.size(), size_t(560) * 64);
+    EXPECT_EQ(effect.Title.Water.pixelMode(), 2);
+    EXPECT_EQ(effect.Title.Water.buffers().pixelMapA, nullptr);
+    EXPECT_NE(effect.Title.Water.buffers().wideMapA, nullptr);
+    EXPECT_NE(effect.Title.Water.buffers().wideMapB, nullptr);
+    EXPECT_EQ(effect.Title.Water.width() * effect.Title.Water.height(), 560 * 64);
     for (int i = 0; i < 5; ++i) Timer_RippleTimer(effect);
     EXPECT_FALSE(pictureIsTheSkin());
 }
 
 TEST_F(TitlePreviewTest, WithoutAPixelModeTheBannerOnlyAdvancesItsWave) {
     SetupTitlePreview(effect, skin, timer); // nothing prepared: mode 0
-    EXPECT_TRUE(effect.TitlePixelMapA.empty());
-    EXPECT_TRUE(effect.TitleWideMapA.empty());
+    EXPECT_EQ(effect.Title.Water.buffers().pixelMapA, nullptr);
+    EXPECT_EQ(effect.Title.Water.buffers().wideMapA, nullptr);
     Image_TitleMouseDown(effect, MouseButton::Left, 0, 280, 32);
     for (int i = 0; i < 3; ++i) Timer_RippleTimer(effect);
     EXPECT_TRUE(pictureIsTheSkin());

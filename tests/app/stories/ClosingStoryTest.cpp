@@ -90,7 +90,7 @@ TEST_F(ClosingStory, LogoffEndsTheEffectRepaintsAndSavesNothing) {
     EXPECT_EQ(sim.sendMessage(form->handle(), msg::QueryEndSession, 0, 0), 1);
     EXPECT_TRUE(app->terminated());
     EXPECT_FALSE(form->Effect().RenderThread.joinable());
-    EXPECT_FALSE(form->Effect().Running);
+    EXPECT_FALSE(form->Effect().Shared.Running);
     EXPECT_FALSE(hooksim::installed());
     EXPECT_GT(sim.screenInvalidations(), repaintsBefore);
     EXPECT_FALSE(form->Timer_Ripple->enabled());

@@ -18,7 +18,7 @@ struct EffectState {
 };
 
 EffectState stateOf(effect::EffectContext& e) {
-    return {e.RenderThread.joinable(), e.RenderThread.get_id(), e.PreparedRegion, e.StepDelay};
+    return {e.RenderThread.joinable(), e.RenderThread.get_id(), e.Plan.PreparedRegion, e.Plan.StepDelay};
 }
 
 struct Invalid {

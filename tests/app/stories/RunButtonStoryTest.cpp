@@ -55,20 +55,20 @@ TEST_F(RunButtonStory, SavesEveryKeyInFileOrderAndRunsTheEditedEffect) {
 
     effect::EffectContext& e = form->Effect();
     EXPECT_TRUE(effectRunning());
-    EXPECT_TRUE(e.MouseMoveOn && e.MouseLeftOn && e.AutoRippleOn);
-    EXPECT_FALSE(e.MouseRightOn);
-    EXPECT_EQ(e.MouseMoveStrength, 600);
-    EXPECT_EQ(e.MouseLeftStrength, 1000);
-    EXPECT_EQ(e.AutoFrequency, 31);
-    EXPECT_EQ(e.AutoAmplitude, 40);
-    EXPECT_EQ(e.AutoSpeed, 8);
-    EXPECT_DOUBLE_EQ(e.AutoPerspective, 1.4);
-    EXPECT_EQ(e.AutoDirection, 2);
-    EXPECT_EQ(e.StepDelay, 6) << "(10 + 3) / 2 with a mouse effect";
-    EXPECT_EQ(e.PreparedRegion, (Rect{100, 400, 900, 760}));
-    EXPECT_FALSE(e.AppliedIcons);
+    EXPECT_TRUE(e.Plan.MouseMoveOn && e.Plan.MouseLeftOn && e.Plan.AutoRippleOn);
+    EXPECT_FALSE(e.Plan.MouseRightOn);
+    EXPECT_EQ(e.Plan.MouseMoveStrength, 600);
+    EXPECT_EQ(e.Plan.MouseLeftStrength, 1000);
+    EXPECT_EQ(e.Plan.AutoFrequency, 31);
+    EXPECT_EQ(e.Plan.AutoAmplitude, 40);
+    EXPECT_EQ(e.Plan.AutoSpeed, 8);
+    EXPECT_DOUBLE_EQ(e.Plan.AutoPerspective, 1.4);
+    EXPECT_EQ(e.Plan.AutoDirection, 2);
+    EXPECT_EQ(e.Plan.StepDelay, 6) << "(10 + 3) / 2 with a mouse effect";
+    EXPECT_EQ(e.Plan.PreparedRegion, (Rect{100, 400, 900, 760}));
+    EXPECT_FALSE(e.Desktop.AppliedIcons);
     EXPECT_EQ(hooksim::target(), form->handle());
-    EXPECT_TRUE(waitFor([&] { return e.FramePosted.load(); })) << "the render thread delivers frames";
+    EXPECT_TRUE(waitFor([&] { return e.Shared.FramePosted.load(); })) << "the render thread delivers frames";
 
     closeWindow();
     EXPECT_FALSE(form->Effect().RenderThread.joinable());

@@ -77,7 +77,7 @@ protected:
         return true;
     }
 
-    bool effectRunning() { return form->Effect().RenderThread.joinable() && form->Effect().Running; }
+    bool effectRunning() { return form->Effect().RenderThread.joinable() && form->Effect().Shared.Running; }
 };
 
 } // namespace orvo::stories
