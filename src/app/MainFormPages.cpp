@@ -109,7 +109,8 @@ void TMainForm::skRadioButton_AutoClick(Component* sender) {
 }
 
 void TMainForm::skCheckBox_RunClick(Component*) {
-    if (optionFile.isOpen()) optionFile.open().writeBool("System", "Run", skCheckBox_Run->checked());
+    if (optionFile.isOpen())
+        optionFile.open().writeBool(optionkeys::System, optionkeys::Run, skCheckBox_Run->checked());
 }
 
 void TMainForm::AppMessageFilter(Message& message, bool& handled) {
