@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "effect/ApplySettings.h"
+#include "settings/RippleOptions.h"
 #include "settings/ScreenSaverFilter.h"
 
 namespace orvo {
