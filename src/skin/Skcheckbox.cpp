@@ -1,5 +1,4 @@
 #include "Skcheckbox.h"
-#include "Skthemelink.h"
 
 #include "Skcontrols.h"
 #include "Sktext.h"
@@ -33,7 +32,7 @@ std::string shownCaption(const std::string& s) {
 } // namespace
 
 TskCheckBox::TskCheckBox(Component* owner)
-    : WinControl(owner) {
+    : ThemedControl(owner) {
     setControlStyle(controlStyle() & ~static_cast<unsigned>(csDoubleClicks | csAcceptsControls));
     setBounds(0, 0, 93, 17);
     setTabStop(true);
@@ -56,12 +55,7 @@ TskCheckBox::TskCheckBox(Component* owner)
         "AutoSize", [this] { return autoSize_; }, [this](bool v) { setAutoSize(v); });
     registerBoolProperty(
         "Transparent", [this] { return transparent_; }, [this](bool v) { setTransparent(v); });
-    registerProperty(
-        "UIStyle", [this] { return StyleToProperty(uiStyle_); },
-        [this](const PropertyValue& v) { setUIStyle(StyleFromProperty(v)); });
-    registerProperty(
-        "FileTheme", [this] { return ComponentToProperty(fileTheme_); },
-        [this](const PropertyValue& v) { setFileTheme(FileThemeFromProperty(this, v)); });
+    registerThemeProperties();
     registerIgnoredProperty("PopupMenu");
     registerEvent("OnClick", onClick);
     setUIStyle(GetSkinFormStyle(owner));
@@ -98,19 +92,8 @@ void TskCheckBox::setTransparent(bool v) {
     invalidate();
 }
 
-void TskCheckBox::setUIStyle(TskUIStyle style) {
-    uiStyle_ = style;
+void TskCheckBox::applyUIStyle() {
     invalidate();
-}
-
-void TskCheckBox::setFileTheme(TskFileTheme* theme) {
-    linkFileTheme(*this, fileTheme_, theme);
-    setUIStyle(uiStyle_);
-}
-
-void TskCheckBox::notification(Component* component, Operation operation) {
-    WinControl::notification(component, operation);
-    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 void TskCheckBox::setEnabled(bool v) {
@@ -140,8 +123,8 @@ void TskCheckBox::paint(Canvas& canvas) {
     Bitmap glyph(0, 0, 24);
     const int frame = checked_ ? (enabled() ? 1 : 3) : (enabled() ? 2 : 4);
     TskUIStyle effective;
-    if (UsingFileTheme(fileTheme_, uiStyle_, effective))
-        fileTheme_->getBitmap(getPicThemeIndex(), glyph, 4, frame);
+    if (UsingFileTheme(fileTheme(), uiStyle(), effective))
+        fileTheme()->getBitmap(getPicThemeIndex(), glyph, 4, frame);
     else
         GetInsideThemeBitmap(effective, getPicThemeIndex(), &glyph, 4, frame);
     const int th = text::lineHeight(font());

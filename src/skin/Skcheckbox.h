@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Skstyle.h"
 #include "Skthemefile.h"
+#include "ThemedControl.h"
 #include "framework/WinControl.h"
 
 #include <string>
@@ -13,7 +13,7 @@ enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 // A two-state box whose mark is a frame of a theme picture and whose caption is one line beside it. It
 // sizes itself to glyph and caption when it paints, and reports every effective change of Checked through
 // its own OnClick (none while the form is loading).
-class TskCheckBox : public WinControl, public SkThemeable {
+class TskCheckBox : public ThemedControl<WinControl> {
 public:
     explicit TskCheckBox(Component* owner);
     const char* className() const override { return "TskCheckBox"; }
@@ -30,11 +30,6 @@ public:
     void setAutoSize(bool v);
     bool transparent() const { return transparent_; }
     void setTransparent(bool v);
-
-    TskUIStyle uiStyle() const override { return uiStyle_; }
-    void setUIStyle(TskUIStyle style) override;
-    TskFileTheme* fileTheme() const override { return fileTheme_; }
-    void setFileTheme(TskFileTheme* theme) override;
 
     void setEnabled(bool v) override;
     void paint(Canvas& canvas) override;
@@ -63,14 +58,12 @@ protected:
 
     // The form (or this control) is being read from its description.
     bool loading() const;
-    void notification(Component* component, Operation operation) override;
+    void applyUIStyle() override;
     void fontChanged() override;
     void textChanged() override;
 
 private:
     bool checked_ = false;
-    TskUIStyle uiStyle_ = TskUIStyle::DeepBlue;
-    TskFileTheme* fileTheme_ = nullptr;
     bool transparent_ = false;
     bool autoSize_ = true;
 };

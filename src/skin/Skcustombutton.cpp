@@ -1,5 +1,4 @@
 #include "Skcustombutton.h"
-#include "Skthemelink.h"
 
 #include "Skbutton.h"
 #include "Skcontrols.h"
@@ -16,7 +15,7 @@
 namespace orvo::skin {
 
 TskCustomButton::TskCustomButton(Component* owner)
-    : WinControl(owner) {
+    : ThemedControl(owner) {
     // No children, and a double click is two presses.
     setControlStyle(controlStyle() & ~static_cast<unsigned>(csAcceptsControls | csDoubleClicks));
     setTabStop(true);
@@ -34,9 +33,7 @@ TskCustomButton::TskCustomButton(Component* owner)
         "Transparent", [this] { return transparent_; }, [this](bool v) { setTransparent(v); });
     registerIntProperty(
         "ModalResult", [this] { return modalResult_; }, [this](int v) { setModalResult(v); });
-    registerProperty(
-        "UIStyle", [this] { return StyleToProperty(publishedUIStyle()); },
-        [this](const PropertyValue& v) { setUIStyle(StyleFromProperty(v)); });
+    registerUIStyleProperty();
     registerIntProperty(
         "MouseContinuouslyDownInterval", [this] { return repeatInterval_; },
         [this](int v) { setMouseContinuouslyDownInterval(v); });
@@ -52,12 +49,6 @@ TskCustomButton::TskCustomButton(Component* owner)
 
 TskCustomButton::~TskCustomButton() {
     stopRepeat();
-}
-
-void TskCustomButton::registerFileThemeProperty() {
-    registerProperty(
-        "FileTheme", [this] { return ComponentToProperty(fileTheme_); },
-        [this](const PropertyValue& v) { setFileTheme(FileThemeFromProperty(this, v)); });
 }
 
 TskButtonState TskCustomButton::buttonState() const {
@@ -101,20 +92,9 @@ void TskCustomButton::setFocusedRectMargin(int v) {
     repaint();
 }
 
-void TskCustomButton::setUIStyle(TskUIStyle style) {
-    uiStyle_ = style;
+void TskCustomButton::applyUIStyle() {
     uiStyleChanged();
     repaint();
-}
-
-void TskCustomButton::setFileTheme(TskFileTheme* theme) {
-    linkFileTheme(*this, fileTheme_, theme);
-    setUIStyle(uiStyle_);
-}
-
-void TskCustomButton::notification(Component* component, Operation operation) {
-    WinControl::notification(component, operation);
-    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 void TskCustomButton::setEnabled(bool v) {
@@ -140,8 +120,8 @@ void TskCustomButton::parentChanged() {
 
 void TskCustomButton::paintButton(int themeIndex, int count, int index, Bitmap& face) {
     TskUIStyle effective;
-    if (UsingFileTheme(fileTheme_, uiStyle_, effective))
-        fileTheme_->getBitmap(themeIndex, face, count, index);
+    if (UsingFileTheme(fileTheme(), uiStyle(), effective))
+        fileTheme()->getBitmap(themeIndex, face, count, index);
     else
         GetInsideThemeBitmap(effective, themeIndex, &face, count, index);
 }
@@ -162,7 +142,7 @@ void TskCustomButton::paintButtonDisabled(Bitmap& face) {
 void TskCustomButton::autoSizeChanged() {
     if (!autoSize_) return;
     Bitmap whole;
-    GetInsideThemeBitmap(uiStyle_, item::ButtonImage, &whole, 0, 0);
+    GetInsideThemeBitmap(uiStyle(), item::ButtonImage, &whole, 0, 0);
     const int w = whole.isEmpty() ? 74 : whole.width(), h = whole.isEmpty() ? 21 : whole.height();
     setHeight(h);
     setWidth(w / 3);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Skstyle.h"
 #include "Skthemefile.h"
+#include "ThemedControl.h"
 #include "framework/Bitmap.h"
 #include "framework/Timer.h"
 #include "framework/WinControl.h"
@@ -16,7 +16,7 @@ enum class TskButtonState { Normal, MouseOn, MouseDown, Disabled };
 // The push buttons' shared model: four looks plus focus, hover tracking, auto-repeat while the left
 // button is held, dialog-button keys, and a paint pass composed off-screen from a face picture with a
 // fixed order of hooks. Subclasses choose the face of each state and how face, caption and focus show.
-class TskCustomButton : public WinControl, public SkThemeable {
+class TskCustomButton : public ThemedControl<WinControl> {
 public:
     explicit TskCustomButton(Component* owner);
     ~TskCustomButton() override;
@@ -39,11 +39,6 @@ public:
     void setMouseContinuouslyDownInterval(int v) { repeatInterval_ = v; }
     int focusedRectMargin() const { return focusedRectMargin_; }
     void setFocusedRectMargin(int v);
-
-    TskUIStyle uiStyle() const override { return uiStyle_; }
-    void setUIStyle(TskUIStyle style) override;
-    TskFileTheme* fileTheme() const override { return fileTheme_; }
-    void setFileTheme(TskFileTheme* theme) override;
 
     bool active() const { return active_; }
     bool hovered() const { return hover_; }
@@ -83,17 +78,14 @@ protected:
     virtual void paintButtonMouseOn(Bitmap& face);
     virtual void paintButtonMouseDown(Bitmap& face);
     virtual void paintButtonDisabled(Bitmap& face);
-    // What the published UIStyle reads.
-    virtual TskUIStyle publishedUIStyle() const { return uiStyle_; }
 
     // Frame `index` of `count` of a theme item, from the file theme or the built-in set.
     void paintButton(int themeIndex, int count, int index, Bitmap& face);
-    void registerFileThemeProperty();
+    void applyUIStyle() override;
 
     void fontChanged() override;
     void textChanged() override;
     void parentChanged() override;
-    void notification(Component* component, Operation operation) override;
 
     // Draw the caption bold in the current paint pass only.
     bool boldCaption = false;
@@ -109,8 +101,6 @@ private:
     bool default_ = false;
     bool transparent_ = false;
     int modalResult_ = 0;
-    TskUIStyle uiStyle_ = TskUIStyle::DeepBlue;
-    TskFileTheme* fileTheme_ = nullptr;
     std::unique_ptr<Timer> repeat_;
     int repeatInterval_ = 100;
     int focusedRectMargin_ = 2;
