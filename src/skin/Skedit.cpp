@@ -1,6 +1,6 @@
 #include "Skedit.h"
 
-#include "Skproperties.h"
+#include "PropertyConversions.h"
 #include "Skthemes.h"
 #include "framework/Canvas.h"
 

@@ -1,6 +1,6 @@
 #include "Skgroupbox.h"
 
-#include "Skproperties.h"
+#include "PropertyConversions.h"
 #include "Skthemes.h"
 #include "framework/Canvas.h"
 #include "framework/TextRenderer.h"

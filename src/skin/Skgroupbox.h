@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Skimagepanel.h"
+#include "ImagePanel.h"
 #include "Skthemefile.h"
 #include "ThemedControl.h"
 

@@ -1,7 +1,7 @@
 #include "Sktrackbar.h"
 
-#include "Skcontrols.h"
-#include "Skproperties.h"
+#include "ControlHelpers.h"
+#include "PropertyConversions.h"
 #include "Skpublic.h"
 #include "Skthemes.h"
 #include "framework/Canvas.h"

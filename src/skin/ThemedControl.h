@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Skstyle.h"
-#include "Skthemelink.h"
+#include "ThemeLink.h"
+#include "Themeable.h"
 #include "framework/Component.h"
 #include "framework/PropertyValue.h"
 

@@ -1,8 +1,8 @@
 #include "skin_fixture.h"
 
-#include "skin/Skarrowbutton.h"
+#include "skin/ArrowButton.h"
+#include "skin/ImageButton.h"
 #include "skin/Skbutton.h"
-#include "skin/Skimagebutton.h"
 
 #include <algorithm>
 #include <string>

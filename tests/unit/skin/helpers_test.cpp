@@ -1,5 +1,5 @@
 #include "framework/Control.h"
-#include "skin/Skcontrols.h"
+#include "skin/ControlHelpers.h"
 #include "skin/Skpublic.h"
 
 #include <gtest/gtest.h>

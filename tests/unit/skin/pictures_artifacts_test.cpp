@@ -3,10 +3,10 @@
 
 #include "framework/Canvas.h"
 #include "framework/Panel.h"
-#include "skin/Skarrowbutton.h"
+#include "skin/ArrowButton.h"
+#include "skin/ImageButton.h"
 #include "skin/Skbutton.h"
-#include "skin/Skimagebutton.h"
-#include "skin/Skpictures.h"
+#include "skin/SkinPictures.h"
 #include "skin/Skskinform.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "skin_fixture.h"
 
-#include "skin/Skpictures.h"
-#include "skin/Skregion.h"
+#include "skin/BitmapRegion.h"
+#include "skin/SkinPictures.h"
 #include "skin/Skskinform.h"
 
 using namespace orvo;

@@ -1,10 +1,10 @@
 #include "skin_fixture.h"
 
 #include "framework/Label.h"
-#include "skin/Skarrowbutton.h"
-#include "skin/Skpictures.h"
-#include "skin/Skstyle.h"
+#include "skin/ArrowButton.h"
+#include "skin/SkinPictures.h"
 #include "skin/Skthemes.h"
+#include "skin/Themeable.h"
 
 using namespace orvo;
 using namespace orvo::skin;

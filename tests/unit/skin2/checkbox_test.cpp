@@ -1,8 +1,8 @@
 #include "framework/Canvas.h"
 #include "framework/Panel.h"
 #include "framework/TextRenderer.h"
-#include "skin/Skcheckbox.h"
-#include "skin/Skradiobutton.h"
+#include "skin/CheckBox.h"
+#include "skin/RadioButton.h"
 #include "skin/Skthemes.h"
 #include "skin_fixture.h"
 

@@ -1,11 +1,11 @@
 #include "framework/Exception.h"
-#include "skin/Skbuiltinfiletheme.h"
-#include "skin/Skcheckbox.h"
+#include "skin/BuiltInFileTheme.h"
+#include "skin/CheckBox.h"
 #include "skin/Skedit.h"
 #include "skin/Skthemefile.h"
-#include "skin/Skthemefilewriter.h"
-#include "skin/Skthememanager.h"
 #include "skin/Skthemes.h"
+#include "skin/ThemeFileWriter.h"
+#include "skin/ThemeManager.h"
 #include "skin_fixture.h"
 
 #include <cstdio>

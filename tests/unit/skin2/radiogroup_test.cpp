@@ -2,7 +2,7 @@
 #include "framework/Exception.h"
 #include "framework/Label.h"
 #include "framework/TextRenderer.h"
-#include "skin/Skcheckbox.h"
+#include "skin/CheckBox.h"
 #include "skin/Skgroupbox.h"
 #include "skin/Skradiogroup.h"
 #include "skin/Skthemes.h"

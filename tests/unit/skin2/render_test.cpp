@@ -1,13 +1,13 @@
 // Renders a sample of each control into PNG files for a person to look at.
 #include "framework/Canvas.h"
 #include "framework/Panel.h"
-#include "skin/Skcheckbox.h"
+#include "skin/CheckBox.h"
+#include "skin/RadioButton.h"
 #include "skin/Skgroupbox.h"
-#include "skin/Skradiobutton.h"
 #include "skin/Skradiogroup.h"
-#include "skin/Skspinedit.h"
 #include "skin/Skthemefile.h"
 #include "skin/Sktrackbar.h"
+#include "skin/SpinEdit.h"
 #include "skin_fixture.h"
 
 #include <cstdlib>

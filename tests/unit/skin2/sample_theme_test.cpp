@@ -1,10 +1,10 @@
 #include "framework/Canvas.h"
-#include "skin/Skcheckbox.h"
+#include "skin/CheckBox.h"
 #include "skin/Skpublic.h"
 #include "skin/Skthemefile.h"
-#include "skin/Skthemefilereader.h"
 #include "skin/Skthemes.h"
 #include "skin/Sktrackbar.h"
+#include "skin/ThemeFileReader.h"
 #include "skin_fixture.h"
 
 #include <fstream>

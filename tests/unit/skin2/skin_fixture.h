@@ -4,7 +4,7 @@
 #include "framework/Form.h"
 #include "platform/Messages.h"
 #include "platform/sim/SimPort.h"
-#include "skin/Skregistercontrols.h"
+#include "skin/ClassRegistration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "skin/Skspinedit.h"
 #include "skin/Skthemes.h"
+#include "skin/SpinEdit.h"
 #include "skin_fixture.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #include "framework/Exception.h"
-#include "skin/Skthemefileformat.h"
-#include "skin/Skthemefilereader.h"
-#include "skin/Skthemefilewriter.h"
+#include "skin/ThemeFileFormat.h"
+#include "skin/ThemeFileReader.h"
+#include "skin/ThemeFileWriter.h"
 #include "skin_fixture.h"
 
 #include <cstring>
