@@ -1,3 +1,4 @@
+#include "SkinFixture.h"
 #include "framework/Exception.h"
 #include "skin/BuiltInFileTheme.h"
 #include "skin/CheckBox.h"
@@ -6,7 +7,6 @@
 #include "skin/Skthemes.h"
 #include "skin/ThemeFileWriter.h"
 #include "skin/ThemeManager.h"
-#include "skin_fixture.h"
 
 #include <cstdio>
 #include <vector>
@@ -16,7 +16,7 @@ namespace {
 using namespace orvo;
 using namespace orvo::skin;
 
-class FileThemeTest : public SkinTest {
+class FileThemeTest : public SkinFixture {
 protected:
     // A theme file whose ControlBorderColor is `border`.
     std::string themeBytes(int32_t border) {

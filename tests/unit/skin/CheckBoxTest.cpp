@@ -1,10 +1,10 @@
+#include "skin/CheckBox.h"
+#include "SkinFixture.h"
 #include "framework/Canvas.h"
 #include "framework/Panel.h"
 #include "framework/TextRenderer.h"
-#include "skin/CheckBox.h"
 #include "skin/RadioButton.h"
 #include "skin/Skthemes.h"
-#include "skin_fixture.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace {
 using namespace orvo;
 using namespace orvo::skin;
 
-class CheckBoxTest : public SkinTest {
+class CheckBoxTest : public SkinFixture {
 protected:
     template <typename T> T* add(int x, int y, const std::string& caption, WinControl* parent = nullptr) {
         auto* c = new T(form);

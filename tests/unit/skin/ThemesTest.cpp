@@ -1,4 +1,4 @@
-#include "skin_fixture.h"
+#include "SkinFixture.h"
 
 #include "framework/Label.h"
 #include "skin/ArrowButton.h"
@@ -80,7 +80,11 @@ TEST(ThemeLookUps, AnotherKindGivesTheTypedDefault) {
     EXPECT_EQ(GetInsideThemeInt(static_cast<TskUIStyle>(9), item::FormMinWidthInt), -1);
 }
 
-class ThemePictures : public SkinFixture {};
+class ThemePictures : public SkinFixture {
+protected:
+    ThemePictures()
+        : SkinFixture(darkHiddenForm()) {}
+};
 
 TEST_F(ThemePictures, FramesAreCutFromTheNamedPicture) {
     Bitmap whole;
@@ -161,7 +165,11 @@ public:
     const char* className() const override { return "TskForm"; }
 };
 
-class StyleChoice : public SkinFixture {};
+class StyleChoice : public SkinFixture {
+protected:
+    StyleChoice()
+        : SkinFixture(darkHiddenForm()) {}
+};
 
 TEST_F(StyleChoice, NewControlsStartWithTheFormFrameStyle) {
     EXPECT_EQ(GetSkinFormStyle(nullptr), TskUIStyle::DeepBlue);

@@ -1,6 +1,6 @@
+#include "SkinFixture.h"
 #include "framework/Canvas.h"
 #include "skin/Sktrackbar.h"
-#include "skin_fixture.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ using namespace orvo;
 using namespace orvo::skin;
 
 // The settings window's track bars: 120 x 20, MacOS, 0..100, page size 1.
-class TrackBarTest : public SkinTest {
+class TrackBarTest : public SkinFixture {
 protected:
     TrackBarTest() {
         bar = new TskTrackBar(form);

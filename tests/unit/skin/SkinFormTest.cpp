@@ -1,4 +1,4 @@
-#include "skin_fixture.h"
+#include "SkinFixture.h"
 
 #include "skin/BitmapRegion.h"
 #include "skin/SkinPictures.h"
@@ -36,6 +36,8 @@ TEST(SetBitmapWindow, OneRectanglePerRunAndNeverTheLastColumn) {
 
 class SkinForm : public SkinFixture {
 protected:
+    SkinForm()
+        : SkinFixture(darkHiddenForm()) {}
     TskSkinForm* makeSkin() {
         auto* skin = new TskSkinForm(form);
         skin->setParent(form);
@@ -126,9 +128,9 @@ TEST_F(SkinForm, AnyButtonStartsTheMoveAfterOnMouseDown) {
     skin->onMouseDown = [&](Component*, MouseButton, ShiftState, int, int) {
         movesSeenAtMouseDown.push_back(sim.shellCalls().size());
     };
-    send(msg::LButtonDown, 10, 10, msg::MkLButton);
-    send(msg::LButtonUp, 10, 10);
-    send(msg::RButtonDown, 20, 10, msg::MkRButton);
+    handleMouse(msg::LButtonDown, 10, 10, msg::MkLButton);
+    handleMouse(msg::LButtonUp, 10, 10);
+    handleMouse(msg::RButtonDown, 20, 10, msg::MkRButton);
     skin->mouseDown(MouseButton::Middle, 0, 5, 5);
     ASSERT_EQ(sim.shellCalls().size(), 3u);
     for (const sim::ShellCall& call : sim.shellCalls()) {

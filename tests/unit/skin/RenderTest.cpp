@@ -1,4 +1,5 @@
 // Renders a sample of each control into PNG files for a person to look at.
+#include "SkinFixture.h"
 #include "framework/Canvas.h"
 #include "framework/Panel.h"
 #include "skin/CheckBox.h"
@@ -8,7 +9,6 @@
 #include "skin/Skthemefile.h"
 #include "skin/Sktrackbar.h"
 #include "skin/SpinEdit.h"
-#include "skin_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +20,7 @@ namespace {
 using namespace orvo;
 using namespace orvo::skin;
 
-class RenderTest : public SkinTest {
+class RenderTest : public SkinFixture {
 protected:
     RenderTest() {
         form->setBounds(100, 50, 480, 300);

@@ -1,3 +1,4 @@
+#include "SkinFixture.h"
 #include "framework/Canvas.h"
 #include "skin/CheckBox.h"
 #include "skin/Skpublic.h"
@@ -5,7 +6,6 @@
 #include "skin/Skthemes.h"
 #include "skin/Sktrackbar.h"
 #include "skin/ThemeFileReader.h"
-#include "skin_fixture.h"
 
 #include <fstream>
 #include <iterator>
@@ -16,7 +16,7 @@ using namespace orvo;
 using namespace orvo::skin;
 
 // The sample theme in resources/themes, made by tools/skin-theme-file from the Graphite pictures.
-class SampleThemeTest : public SkinTest {
+class SampleThemeTest : public SkinFixture {
 protected:
     SampleThemeTest() {
         std::ifstream f(ORVO_SAMPLE_THEME, std::ios::binary);

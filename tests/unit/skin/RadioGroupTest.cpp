@@ -1,3 +1,4 @@
+#include "SkinFixture.h"
 #include "framework/Canvas.h"
 #include "framework/Exception.h"
 #include "framework/Label.h"
@@ -6,7 +7,6 @@
 #include "skin/Skgroupbox.h"
 #include "skin/Skradiogroup.h"
 #include "skin/Skthemes.h"
-#include "skin_fixture.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ using namespace orvo;
 using namespace orvo::skin;
 
 // The settings window's direction group: 265 x 73, MacOS, two columns, top margin 8, font height 11.
-class RadioGroupTest : public SkinTest {
+class RadioGroupTest : public SkinFixture {
 protected:
     RadioGroupTest() {
         group = new TskRadioGroup(form);
@@ -139,7 +139,7 @@ TEST_F(RadioGroupTest, StyleAndFontReachTheItems) {
     for (const TskCheckBox* b : group->buttons()) EXPECT_TRUE(b->transparent());
 }
 
-class GroupBoxTest : public SkinTest {
+class GroupBoxTest : public SkinFixture {
 protected:
     GroupBoxTest() {
         box = new TskGroupBox(form);

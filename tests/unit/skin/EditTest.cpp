@@ -1,12 +1,12 @@
 #include "framework/Edit.h"
+#include "SkinFixture.h"
 #include "framework/TextRenderer.h"
-#include "skin_fixture.h"
 
 namespace {
 
 using namespace orvo;
 
-class EditTest : public SkinTest {
+class EditTest : public SkinFixture {
 protected:
     EditTest() {
         edit = new Edit(form);

@@ -1,5 +1,5 @@
 // Writes every built-in picture and samples of the buttons in each state as PNG files for review.
-#include "skin_fixture.h"
+#include "SkinFixture.h"
 
 #include "framework/Canvas.h"
 #include "framework/Panel.h"
@@ -35,7 +35,7 @@ Bitmap region(Form* form, const Rect& r) {
 class Artifacts : public SkinFixture {
 protected:
     Artifacts()
-        : SkinFixture(679, 398) {}
+        : SkinFixture(darkHiddenForm(679, 398)) {}
 };
 
 TEST_F(Artifacts, BuiltInAndSettingsPictures) {
@@ -107,22 +107,22 @@ TEST_F(Artifacts, SettingsWindowWithItsButtonsInEachState) {
         TskImageButton* b = buttons[i];
         const Rect r = b->boundsRect();
         const int cx = r.left + r.width() / 2, cy = r.top + r.height() / 2;
-        send(msg::MouseMove, 300, 20);
+        handleMouse(msg::MouseMove, 300, 20);
         form->update();
         region(form, r).savePng(folder + "/" + kButtons[i].name + "_normal.png");
-        send(msg::MouseMove, cx, cy);
+        handleMouse(msg::MouseMove, cx, cy);
         EXPECT_EQ(b->buttonState(), TskButtonState::MouseOn);
         form->update();
         region(form, r).savePng(folder + "/" + kButtons[i].name + "_mouseon.png");
-        send(msg::LButtonDown, cx, cy, msg::MkLButton);
+        handleMouse(msg::LButtonDown, cx, cy, msg::MkLButton);
         EXPECT_EQ(b->buttonState(), TskButtonState::MouseDown);
         form->update();
         region(form, r).savePng(folder + "/" + kButtons[i].name + "_mousedown.png");
-        send(msg::LButtonUp, cx, cy);
+        handleMouse(msg::LButtonUp, cx, cy);
     }
     buttons[0]->show();
-    buttons[2]->hide();             // the Duzada page
-    send(msg::MouseMove, 580, 193); // hovering the Mouse tab
+    buttons[2]->hide();                    // the Duzada page
+    handleMouse(msg::MouseMove, 580, 193); // hovering the Mouse tab
     form->update();
     EXPECT_TRUE(form->backBuffer().savePng(folder + "/window_duzada_page_mouse_hovered.png"));
 }
@@ -149,16 +149,16 @@ TEST_F(Artifacts, ThemeButtonsOfEveryStyle) {
         down->setBounds(110, 21, 15, 11);
         down->setArrow(TskArrowButtonType::skDown);
         const std::string name = folder + "/" + StyleName(style);
-        send(msg::MouseMove, 300, 300);
+        handleMouse(msg::MouseMove, 300, 300);
         form->update();
         region(form, {0, 0, 140, 45}).savePng(name + "_normal.png");
-        send(msg::MouseMove, 50, 20);
+        handleMouse(msg::MouseMove, 50, 20);
         form->update();
         region(form, {0, 0, 140, 45}).savePng(name + "_mouseon.png");
-        send(msg::LButtonDown, 50, 20, msg::MkLButton);
+        handleMouse(msg::LButtonDown, 50, 20, msg::MkLButton);
         form->update();
         region(form, {0, 0, 140, 45}).savePng(name + "_mousedown.png");
-        send(msg::LButtonUp, 50, 20);
+        handleMouse(msg::LButtonUp, 50, 20);
         text->setEnabled(false);
         up->setEnabled(false);
         form->update();

@@ -1,4 +1,4 @@
-#include "skin_fixture.h"
+#include "SkinFixture.h"
 
 #include "skin/ArrowButton.h"
 #include "skin/ImageButton.h"
@@ -22,7 +22,8 @@ Bitmap solidPicture(int w, int h, Color c) {
 // An image button at (20, 20), 60 x 30, with a log of what it reports.
 class ImageButton : public SkinFixture {
 protected:
-    ImageButton() {
+    ImageButton()
+        : SkinFixture(darkHiddenForm()) {
         button = new TskImageButton(form);
         button->setParent(form);
         button->setBounds(20, 20, 60, 30);
@@ -41,9 +42,9 @@ protected:
         show();
     }
     void press(int x = 30, int y = 30) {
-        send(msg::MouseMove, x, y);
+        handleMouse(msg::MouseMove, x, y);
         pressedAt = sim.now();
-        send(msg::LButtonDown, x, y, msg::MkLButton);
+        handleMouse(msg::LButtonDown, x, y, msg::MkLButton);
     }
     Color face() { return shown(40, 35); }
 
@@ -57,7 +58,7 @@ TEST_F(ImageButton, HoldingRepeatsThenClicksThenReleases) {
     press();
     EXPECT_EQ(face(), kDown);
     sim.advance(350);
-    send(msg::LButtonUp, 30, 30);
+    handleMouse(msg::LButtonUp, 30, 30);
     EXPECT_EQ(log,
               (std::vector<std::string>{"down", "repeat@100", "repeat@200", "repeat@300", "click", "up"}));
     EXPECT_FALSE(button->repeating());
@@ -66,20 +67,20 @@ TEST_F(ImageButton, HoldingRepeatsThenClicksThenReleases) {
 
 TEST_F(ImageButton, DraggingOutAndReleasingGivesNoClick) {
     press();
-    send(msg::MouseMove, 150, 100, msg::MkLButton);
+    handleMouse(msg::MouseMove, 150, 100, msg::MkLButton);
     EXPECT_FALSE(button->repeating()); // the leave stops the repeat
     EXPECT_EQ(face(), kNormal);
     sim.advance(300);
-    send(msg::LButtonUp, 150, 100);
+    handleMouse(msg::LButtonUp, 150, 100);
     EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
 }
 
 TEST_F(ImageButton, DraggingBackInShowsMouseOnAndClicks) {
     press();
-    send(msg::MouseMove, 150, 100, msg::MkLButton);
-    send(msg::MouseMove, 35, 30, msg::MkLButton);
+    handleMouse(msg::MouseMove, 150, 100, msg::MkLButton);
+    handleMouse(msg::MouseMove, 35, 30, msg::MkLButton);
     EXPECT_EQ(face(), kOn);
-    send(msg::LButtonUp, 35, 30);
+    handleMouse(msg::LButtonUp, 35, 30);
     EXPECT_EQ(log, (std::vector<std::string>{"down", "click", "up"}));
 }
 
@@ -93,11 +94,11 @@ TEST_F(ImageButton, EdgesCountAsInsideForThePointerMoveTest) {
 }
 
 TEST_F(ImageButton, DoubleClickClicksTwice) {
-    send(msg::MouseMove, 30, 30);
-    send(msg::LButtonDown, 30, 30, msg::MkLButton);
-    send(msg::LButtonUp, 30, 30);
-    send(msg::LButtonDblClk, 30, 30, msg::MkLButton);
-    send(msg::LButtonUp, 30, 30);
+    handleMouse(msg::MouseMove, 30, 30);
+    handleMouse(msg::LButtonDown, 30, 30, msg::MkLButton);
+    handleMouse(msg::LButtonUp, 30, 30);
+    handleMouse(msg::LButtonDblClk, 30, 30, msg::MkLButton);
+    handleMouse(msg::LButtonUp, 30, 30);
     EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 2);
 }
 
@@ -105,14 +106,14 @@ TEST_F(ImageButton, ZeroIntervalNeverRepeats) {
     button->setMouseContinuouslyDownInterval(0);
     press();
     sim.advance(500);
-    send(msg::LButtonUp, 30, 30);
+    handleMouse(msg::LButtonUp, 30, 30);
     EXPECT_EQ(log, (std::vector<std::string>{"down", "click", "up"}));
 }
 
 TEST_F(ImageButton, ClickSetsTheFormsModalResult) {
     button->setModalResult(2);
     press();
-    send(msg::LButtonUp, 30, 30);
+    handleMouse(msg::LButtonUp, 30, 30);
     EXPECT_EQ(form->modalResult, 2);
 }
 
@@ -122,8 +123,8 @@ TEST_F(ImageButton, NormalPictureServesEveryStateWithoutItsOwn) {
     only->setBounds(100, 20, 20, 20);
     only->setPicNormal(solidPicture(20, 20, 0x777777));
     for (int state = 0; state < 4; ++state) {
-        if (state == 1) send(msg::MouseMove, 110, 30);
-        if (state == 2) send(msg::LButtonDown, 110, 30, msg::MkLButton);
+        if (state == 1) handleMouse(msg::MouseMove, 110, 30);
+        if (state == 2) handleMouse(msg::LButtonDown, 110, 30, msg::MkLButton);
         if (state == 3) only->setEnabled(false);
         EXPECT_EQ(shown(110, 30), 0x777777u) << state;
     }
@@ -160,12 +161,12 @@ TEST_F(ImageButton, TransparentShowsTheParentWhereTheCornerColourIs) {
 TEST_F(ImageButton, KeysPressAndClick) {
     button->setFocus();
     ASSERT_TRUE(button->focused());
-    key(msg::KeyDown, vk::Space);
+    handleKey(msg::KeyDown, vk::Space);
     EXPECT_TRUE(button->pressed());
-    key(msg::KeyUp, vk::Space);
+    handleKey(msg::KeyUp, vk::Space);
     EXPECT_FALSE(button->pressed());
-    key(msg::KeyDown, vk::Return);
-    key(msg::KeyUp, vk::Return);
+    handleKey(msg::KeyDown, vk::Return);
+    handleKey(msg::KeyUp, vk::Return);
     EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 2);
 }
 
@@ -186,7 +187,7 @@ TEST_F(ImageButton, DialogKeysAndAccelerators) {
         button->setDefault(c.isDefault);
         button->setCancel(c.isCancel);
         sim.setKeyDown(vk::Shift, c.shiftHeld);
-        key(msg::KeyDown, c.key);
+        handleKey(msg::KeyDown, c.key);
         sim.setKeyDown(vk::Shift, false);
         EXPECT_EQ(std::count(log.begin(), log.end(), "click"), c.clicks ? 1 : 0)
             << c.isDefault << c.isCancel << c.key << c.shiftHeld;
@@ -235,7 +236,11 @@ TEST_F(ImageButton, DisabledCaptionIsEmbossed) {
     EXPECT_GT(grey, 0);
 }
 
-class ArrowButton : public SkinFixture {};
+class ArrowButton : public SkinFixture {
+protected:
+    ArrowButton()
+        : SkinFixture(darkHiddenForm()) {}
+};
 
 TEST_F(ArrowButton, TriangleSitsInTheMiddle) {
     for (TskArrowButtonType type : {TskArrowButtonType::skUp, TskArrowButtonType::skDown}) {

@@ -1,8 +1,8 @@
+#include "SkinFixture.h"
 #include "framework/Exception.h"
 #include "skin/ThemeFileFormat.h"
 #include "skin/ThemeFileReader.h"
 #include "skin/ThemeFileWriter.h"
-#include "skin_fixture.h"
 
 #include <cstring>
 #include <vector>
@@ -17,7 +17,7 @@ void put32(Bytes& b, size_t at, int32_t v) {
     for (size_t i = 0; i < 4; ++i) b.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
-class ThemeFileTest : public SkinTest {
+class ThemeFileTest : public SkinFixture {
 protected:
     Bytes written(const std::function<void(TskThemeFileWriter&)>& fill) {
         {

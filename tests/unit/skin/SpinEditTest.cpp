@@ -1,6 +1,6 @@
-#include "skin/Skthemes.h"
 #include "skin/SpinEdit.h"
-#include "skin_fixture.h"
+#include "SkinFixture.h"
+#include "skin/Skthemes.h"
 
 #include <climits>
 #include <vector>
@@ -11,7 +11,7 @@ using namespace orvo;
 using namespace orvo::skin;
 
 // The settings window's region edits: 49 x 19, WinXP, increment 10.
-class SpinEditTest : public SkinTest {
+class SpinEditTest : public SkinFixture {
 protected:
     SpinEditTest() {
         spin = new TskSpinEdit(form);
