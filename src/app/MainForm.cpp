@@ -11,8 +11,7 @@
 #include "framework/Application.h"
 #include "framework/Framework.h"
 #include "platform/Messages.h"
-#include "skin/Skregister.h"
-#include "skin/Skregistercontrols.h"
+#include "skin/ClassRegistration.h"
 
 namespace orvo {
 

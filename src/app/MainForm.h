@@ -12,13 +12,13 @@
 #include "framework/Timer.h"
 #include "settings/OptionFile.h"
 #include "settings/RegionGeometry.h"
-#include "skin/Skcheckbox.h"
-#include "skin/Skimagebutton.h"
-#include "skin/Skradiobutton.h"
+#include "skin/CheckBox.h"
+#include "skin/ImageButton.h"
+#include "skin/RadioButton.h"
 #include "skin/Skradiogroup.h"
 #include "skin/Skskinform.h"
-#include "skin/Skspinedit.h"
 #include "skin/Sktrackbar.h"
+#include "skin/SpinEdit.h"
 #include "tray/Trayicon.h"
 
 #include <memory>

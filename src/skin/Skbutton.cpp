@@ -1,6 +1,6 @@
 #include "Skbutton.h"
 
-#include "Skproperties.h"
+#include "PropertyConversions.h"
 #include "Skpublic.h"
 #include "Skthemes.h"
 #include "framework/Canvas.h"

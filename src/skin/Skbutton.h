@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Skcustombutton.h"
+#include "CustomButton.h"
 
 namespace orvo::skin {
 

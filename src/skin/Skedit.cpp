@@ -1,26 +1,20 @@
 #include "Skedit.h"
-#include "Skthemelink.h"
 
-#include "Skproperties.h"
+#include "PropertyConversions.h"
 #include "Skthemes.h"
 #include "framework/Canvas.h"
 
 namespace orvo::skin {
 
 TskEdit::TskEdit(Component* owner)
-    : Edit(owner) {
+    : ThemedControl(owner) {
     setControlStyle(controlStyle() | csOpaque);
     setBorderSingle(false);
     setBorderWidth(2);
     registerProperty(
         "BorderColor", [this] { return PropertyValue::ofInteger(borderColor_); },
         [this](const PropertyValue& v) { setBorderColor(ColorFromProperty(v)); });
-    registerProperty(
-        "UIStyle", [this] { return StyleToProperty(uiStyle_); },
-        [this](const PropertyValue& v) { setUIStyle(StyleFromProperty(v)); });
-    registerProperty(
-        "FileTheme", [this] { return ComponentToProperty(fileTheme_); },
-        [this](const PropertyValue& v) { setFileTheme(FileThemeFromProperty(this, v)); });
+    registerThemeProperties();
     setUIStyle(GetSkinFormStyle(owner));
 }
 
@@ -29,24 +23,13 @@ void TskEdit::setBorderColor(Color c) {
     invalidate();
 }
 
-void TskEdit::setUIStyle(TskUIStyle style) {
-    uiStyle_ = style;
+void TskEdit::applyUIStyle() {
     TskUIStyle effective;
-    borderColor_ = UsingFileTheme(fileTheme_, uiStyle_, effective)
-                       ? fileTheme_->getColor(item::ControlBorderColor)
+    borderColor_ = UsingFileTheme(fileTheme(), uiStyle(), effective)
+                       ? fileTheme()->getColor(item::ControlBorderColor)
                        : GetInsideThemeColor(effective, item::ControlBorderColor);
     uiStyleChanged();
     invalidate();
-}
-
-void TskEdit::setFileTheme(TskFileTheme* theme) {
-    linkFileTheme(*this, fileTheme_, theme);
-    setUIStyle(uiStyle_);
-}
-
-void TskEdit::notification(Component* component, Operation operation) {
-    Edit::notification(component, operation);
-    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 void TskEdit::paint(Canvas& canvas) {

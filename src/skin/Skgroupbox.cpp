@@ -1,7 +1,6 @@
 #include "Skgroupbox.h"
-#include "Skthemelink.h"
 
-#include "Skproperties.h"
+#include "PropertyConversions.h"
 #include "Skthemes.h"
 #include "framework/Canvas.h"
 #include "framework/TextRenderer.h"
@@ -11,7 +10,7 @@
 namespace orvo::skin {
 
 TskCustomGroupBox::TskCustomGroupBox(Component* owner)
-    : TskImagePanel(owner) {
+    : ThemedControl(owner) {
     setControlStyle(controlStyle() | csAcceptsControls);
     setText(" ");
     setBounds(left(), top(), 185, 105);
@@ -22,12 +21,7 @@ TskCustomGroupBox::TskCustomGroupBox(Component* owner)
     registerProperty(
         "BorderColor", [this] { return PropertyValue::ofInteger(borderColor_); },
         [this](const PropertyValue& v) { setBorderColor(ColorFromProperty(v)); });
-    registerProperty(
-        "UIStyle", [this] { return StyleToProperty(uiStyle_); },
-        [this](const PropertyValue& v) { setUIStyle(StyleFromProperty(v)); });
-    registerProperty(
-        "FileTheme", [this] { return ComponentToProperty(fileTheme_); },
-        [this](const PropertyValue& v) { setFileTheme(FileThemeFromProperty(this, v)); });
+    registerThemeProperties();
     registerIgnoredProperty("Align");
     setUIStyle(GetSkinFormStyle(owner));
 }
@@ -42,32 +36,21 @@ void TskCustomGroupBox::setCaption(const std::string& v) {
     invalidate();
 }
 
-void TskCustomGroupBox::setUIStyle(TskUIStyle style) {
-    uiStyle_ = style;
-    updateUIStyle(uiStyle_, fileTheme_);
-}
-
-void TskCustomGroupBox::setFileTheme(TskFileTheme* theme) {
-    linkFileTheme(*this, fileTheme_, theme);
-    setUIStyle(uiStyle_);
+void TskCustomGroupBox::applyUIStyle() {
+    updateUIStyle(uiStyle(), fileTheme());
 }
 
 void TskCustomGroupBox::updateUIStyle(TskUIStyle style, TskFileTheme* theme) {
     ContainerApplyUIStyle(this, style, theme);
     TskUIStyle effective;
-    const bool file = UsingFileTheme(fileTheme_, uiStyle_, effective);
-    borderColor_ = file ? fileTheme_->getColor(item::ControlBorderColor)
+    const bool file = UsingFileTheme(fileTheme(), uiStyle(), effective);
+    borderColor_ = file ? fileTheme()->getColor(item::ControlBorderColor)
                         : GetInsideThemeColor(effective, item::ControlBorderColor);
     Font f = font();
-    f.color = file ? fileTheme_->getColor(item::ControlFontColor)
+    f.color = file ? fileTheme()->getColor(item::ControlFontColor)
                    : GetInsideThemeColor(effective, item::ControlFontColor);
     setFont(f);
     invalidate();
-}
-
-void TskCustomGroupBox::notification(Component* component, Operation operation) {
-    TskImagePanel::notification(component, operation);
-    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
 }
 
 Rect TskCustomGroupBox::alignRect() const {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Skimagepanel.h"
-#include "Skstyle.h"
+#include "ImagePanel.h"
 #include "Skthemefile.h"
+#include "ThemedControl.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace orvo::skin {
 
 // A container framed by one-pixel lines in a theme colour, its caption set into a gap of the top edge.
 // A UI style assigned to it is handed on to its themed children.
-class TskCustomGroupBox : public TskImagePanel, public SkThemeable {
+class TskCustomGroupBox : public ThemedControl<TskImagePanel> {
 public:
     explicit TskCustomGroupBox(Component* owner);
     const char* className() const override { return "TskCustomGroupBox"; }
@@ -20,11 +20,6 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& v);
 
-    TskUIStyle uiStyle() const override { return uiStyle_; }
-    void setUIStyle(TskUIStyle style) override;
-    TskFileTheme* fileTheme() const override { return fileTheme_; }
-    void setFileTheme(TskFileTheme* theme) override;
-
     virtual void updateUIStyle(TskUIStyle style, TskFileTheme* theme);
     // Where children aligned to the container go.
     Rect alignRect() const;
@@ -32,15 +27,13 @@ public:
     void paint(Canvas& canvas) override;
 
 protected:
-    void notification(Component* component, Operation operation) override;
+    void applyUIStyle() override;
     void fontChanged() override;
     void textChanged() override;
 
 private:
     Color borderColor_ = clBlack;
     std::string caption_;
-    TskFileTheme* fileTheme_ = nullptr;
-    TskUIStyle uiStyle_ = TskUIStyle::DeepBlue;
 };
 
 class TskGroupBox : public TskCustomGroupBox {

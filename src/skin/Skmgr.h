@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Skthemefilereader.h"
+#include "ThemeFileReader.h"
 #include "framework/Bitmap.h"
 #include "framework/Color.h"
 

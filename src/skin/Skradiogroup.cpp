@@ -1,6 +1,6 @@
 #include "Skradiogroup.h"
 
-#include "Skgroupbuttons.h"
+#include "GroupButtons.h"
 
 namespace orvo::skin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Skcheckgroup.h"
+#include "CheckGroup.h"
 
 namespace orvo::skin {
 

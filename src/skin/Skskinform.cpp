@@ -1,7 +1,7 @@
 #include "Skskinform.h"
 
-#include "Skproperties.h"
-#include "Skregion.h"
+#include "BitmapRegion.h"
+#include "PropertyConversions.h"
 #include "framework/Canvas.h"
 #include "platform/Port.h"
 

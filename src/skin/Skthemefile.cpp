@@ -1,8 +1,8 @@
 #include "Skthemefile.h"
 
 #include "Skpublic.h"
-#include "Skstyle.h"
-#include "Skthemefilereader.h"
+#include "ThemeFileReader.h"
+#include "Themeable.h"
 #include "framework/Exception.h"
 #include "framework/Form.h"
 #include "platform/Port.h"

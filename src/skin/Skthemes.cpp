@@ -1,6 +1,6 @@
 #include "Skthemes.h"
 
-#include "Skpictures.h"
+#include "SkinPictures.h"
 #include "Skpublic.h"
 
 namespace orvo::skin {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Skuistyle.h"
+#include "UIStyle.h"
 #include "framework/Bitmap.h"
 #include "framework/Color.h"
 

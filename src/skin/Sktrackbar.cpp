@@ -1,8 +1,7 @@
 #include "Sktrackbar.h"
-#include "Skthemelink.h"
 
-#include "Skcontrols.h"
-#include "Skproperties.h"
+#include "ControlHelpers.h"
+#include "PropertyConversions.h"
 #include "Skpublic.h"
 #include "Skthemes.h"
 #include "framework/Canvas.h"
@@ -31,7 +30,7 @@ int scaled(int value, int span, int range) {
 } // namespace
 
 TskTrackBar::TskTrackBar(Component* owner)
-    : Panel(owner) {
+    : ThemedControl(owner) {
     setControlStyle(controlStyle() & ~static_cast<unsigned>(csAcceptsControls));
     bevelOuter = false;
     showCaption = false;
@@ -74,12 +73,7 @@ TskTrackBar::TskTrackBar(Component* owner)
             setOrientation(s == "skHorizontal" ? TskProgressBarOrientation::skHorizontal
                                                : TskProgressBarOrientation::skVertical);
         });
-    registerProperty(
-        "UIStyle", [this] { return StyleToProperty(uiStyle_); },
-        [this](const PropertyValue& v) { setUIStyle(StyleFromProperty(v)); });
-    registerProperty(
-        "FileTheme", [this] { return ComponentToProperty(fileTheme_); },
-        [this](const PropertyValue& v) { setFileTheme(FileThemeFromProperty(this, v)); });
+    registerThemeProperties();
     registerProperty(
         "BarImage", [] { return PropertyValue::ofString(""); },
         [this](const PropertyValue& v) { setBarImage(PictureFromProperty(v)); });
@@ -146,20 +140,9 @@ void TskTrackBar::setOrientation(TskProgressBarOrientation v) {
     updateControl();
 }
 
-void TskTrackBar::setUIStyle(TskUIStyle style) {
-    uiStyle_ = style;
+void TskTrackBar::applyUIStyle() {
     updateControl();
-    if (style == TskUIStyle::MacOS) setTransparent(true);
-}
-
-void TskTrackBar::setFileTheme(TskFileTheme* theme) {
-    linkFileTheme(*this, fileTheme_, theme);
-    setUIStyle(uiStyle_);
-}
-
-void TskTrackBar::notification(Component* component, Operation operation) {
-    Panel::notification(component, operation);
-    if (forgetFileTheme(fileTheme_, component, operation)) setUIStyle(TskUIStyle::DeepBlue);
+    if (uiStyle() == TskUIStyle::MacOS) setTransparent(true);
 }
 
 void TskTrackBar::setBarImage(const Bitmap& picture) {
@@ -199,9 +182,9 @@ void TskTrackBar::updatePicture() {
         const int sliderItem = horizontal ? item::TrackBarSliderImage : item::TrackBarSliderVImage;
         Bitmap bar = barImage_, slider = slider_->picture();
         TskUIStyle effective;
-        if (UsingFileTheme(fileTheme_, uiStyle_, effective)) {
-            fileTheme_->getBitmap(item::TrackBarBarImage, bar);
-            fileTheme_->getBitmap(sliderItem, slider);
+        if (UsingFileTheme(fileTheme(), uiStyle(), effective)) {
+            fileTheme()->getBitmap(item::TrackBarBarImage, bar);
+            fileTheme()->getBitmap(sliderItem, slider);
         } else {
             GetInsideThemeBitmap(effective, item::TrackBarBarImage, &bar, 0, 0);
             GetInsideThemeBitmap(effective, sliderItem, &slider, 0, 0);

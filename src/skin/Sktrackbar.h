@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Skimagepanel.h"
-#include "Skstyle.h"
+#include "ImagePanel.h"
 #include "Skthemefile.h"
+#include "ThemedControl.h"
 #include "framework/Timer.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ enum class TskProgressBarOrientation { skHorizontal, skVertical };
 // A slider over a stretched bar picture. Position in [Min, Max] maps to the slider's pixel offset and back;
 // the slider can be dragged, a press on the bar pages toward the pointer (repeating every 100 ms while
 // held), keys step it, and every effective change of Position is reported once through OnChange.
-class TskTrackBar : public Panel, public SkThemeable {
+class TskTrackBar : public ThemedControl<Panel> {
 public:
     explicit TskTrackBar(Component* owner);
     ~TskTrackBar() override;
@@ -51,11 +51,6 @@ public:
     bool dragging() const { return dragging_; }
     bool paging() const { return pageTimer_ != nullptr; }
 
-    TskUIStyle uiStyle() const override { return uiStyle_; }
-    void setUIStyle(TskUIStyle style) override;
-    TskFileTheme* fileTheme() const override { return fileTheme_; }
-    void setFileTheme(TskFileTheme* theme) override;
-
     // The slider's top-left corner for the current Position.
     Point getSliderPosFromPosition() const;
     // The value under a pointer taken as the slider's centre; not clamped.
@@ -77,7 +72,7 @@ protected:
     virtual bool sliderTransparent() const { return orientation_ == TskProgressBarOrientation::skHorizontal; }
 
     void resized() override;
-    void notification(Component* component, Operation operation) override;
+    void applyUIStyle() override;
 
     bool customPicture_ = false;
 
@@ -100,8 +95,6 @@ private:
     int position_ = 0;
     int lastReported_ = 0;
     TskProgressBarOrientation orientation_ = TskProgressBarOrientation::skHorizontal;
-    TskFileTheme* fileTheme_ = nullptr;
-    TskUIStyle uiStyle_ = TskUIStyle::DeepBlue;
     bool showTick_ = true;
     bool transparent_ = false;
     int lastChange_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/Skpictures.h"
+#include "skin/SkinPictures.h"
 
 namespace pictures {
 

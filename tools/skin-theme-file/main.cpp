@@ -5,8 +5,8 @@
 // as 0x00BBGGRR) or flag entry (true/false), by the kind of the item. Lines "text <Name> = <text>" add
 // text entries; blank lines and lines starting with '#' are skipped.
 #include "platform/sim/SimPort.h"
-#include "skin/Skthemefilewriter.h"
 #include "skin/Skthemes.h"
+#include "skin/ThemeFileWriter.h"
 
 #include <algorithm>
 #include <cstdio>

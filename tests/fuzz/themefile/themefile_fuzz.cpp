@@ -1,6 +1,6 @@
 // Fuzz target over the theme file reader and the questions a file theme answers from it.
-#include "skin/Skthemefilereader.h"
 #include "skin/Skthemes.h"
+#include "skin/ThemeFileReader.h"
 
 #include <cstddef>
 #include <cstdint>
