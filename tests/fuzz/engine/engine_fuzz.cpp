@@ -1,6 +1,6 @@
 // Fuzz target: sizes, drops and wave parameters come from the input; every call sequence the program
 // makes runs on guarded buffers, and any byte written outside them aborts.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 namespace orvo::test {
 

@@ -1,5 +1,5 @@
 // Render thread and main thread run the engine at once on their own buffers; neither may disturb the other.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The cell-grid wave: drops and the damped step.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Every function on every buffer stays inside what it was given, from 1x1 to full HD.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 
