@@ -32,7 +32,7 @@ TEST_P(Guards, AllCallSequencesStayInsideTheirBuffers) {
         }
         ASSERT_TRUE(s.guardsIntact()) << "step " << step;
     }
-    EXPECT_GE(RoriveDerFun7(z.w, z.h, RORIVEDER_CODE), 1);
+    EXPECT_GE(water::pixelModeFor(z.w, z.h), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Guards,
