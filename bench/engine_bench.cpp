@@ -1,6 +1,6 @@
 // Single-threaded cost of the program's engine cycles, next to the memory floor and the classic water.
 #include "classic_water.h"
-#include "roriveder.h"
+#include "water_surface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,85 +18,49 @@ constexpr int32_t kBusyStrength = 1000;
 // A drop every step reaches its steady ring of ripples after a few hundred steps.
 constexpr int kWarmSteps = 1200;
 
-// One prepared frame's buffers, stepped the way the program steps them.
-struct Rig {
-    int32_t w, h, gw, gh, mode;
-    std::vector<int16_t> gridA, gridB, cellA, cellB, pixA, pixB, colA, colB, rowA, rowB, zero;
-    std::vector<int32_t> wideA, wideB;
-    std::vector<uint8_t> source, target;
-    bool aIsCurrent = true;
+namespace water = orvo::water;
 
-    Rig(int32_t width, int32_t height, int m)
+// One prepared frame, stepped the way the program steps it.
+struct Rig {
+    int32_t w, h;
+    water::WaterSurface surface;
+    std::vector<int16_t> columnsA, columnsB, flatRows;
+    std::vector<uint8_t> source, target;
+
+    Rig(int32_t width, int32_t height, int mode)
         : w(width)
         , h(height)
-        , gw(width / 8 + 1)
-        , gh(height / 8 + 1)
-        , mode(m)
-        , gridA((size_t)gw * gh)
-        , gridB(gridA.size())
-        , cellA(gridA.size())
-        , cellB(gridA.size())
-        , pixA(m == 1 ? (size_t)w * h : 0)
-        , pixB(pixA.size())
-        , colA(w)
-        , colB(w)
-        , rowA(h)
-        , rowB(h)
-        , zero(std::max(w, h))
-        , wideA(m == 2 ? (size_t)w * h : 0)
-        , wideB(wideA.size())
-        , source((size_t)((w * 3 + 3) & ~3) * h)
+        , surface(water::WaterSurface::owning(width, height, mode))
+        , columnsA(width)
+        , columnsB(width)
+        , flatRows(height)
+        , source((size_t)((width * 3 + 3) & ~3) * height)
         , target(source.size()) {
-        RoriveDerFun8();
+        water::beginPreparation();
         for (size_t i = 0; i < source.size(); ++i) source[i] = (uint8_t)((i * 2654435761u) >> 13);
         std::memcpy(target.data(), source.data(), source.size());
     }
-    int16_t* current() { return aIsCurrent ? gridA.data() : gridB.data(); }
-    int16_t* previous() { return aIsCurrent ? gridB.data() : gridA.data(); }
-    void waveStep(bool drop) {
-        if (drop) RoriveDerFun1(current(), gw / 2, gh / 2, kBusyStrength, gw, gh);
-        RoriveDerFun2(current(), previous(), previous(), gw, gh, 6);
-        RoriveDerFun3(cellA.data(), cellB.data(), previous(), gw, gh);
-        if (mode == 1) {
-            RoriveDerFun4(pixA.data(), pixB.data(), cellA.data(), cellB.data(), gw, gh, w);
-        } else {
-            RoriveDerFun12(wideA.data(), cellA.data(), cellB.data(), gw, gh, w);
-            RoriveDerFun13(wideB.data(), wideA.data(), w, h);
-        }
-        aIsCurrent = !aIsCurrent;
-    }
-    void render() {
-        if (mode == 1)
-            RoriveDerFun5(pixA.data(), pixB.data(), source.data(), target.data(), w, h);
-        else
-            RoriveDerFun14(wideB.data(), source.data(), target.data(), w, h);
-    }
+    void busyDrop() { surface.addDrop(surface.gridWidth() / 2, surface.gridHeight() / 2, kBusyStrength); }
     void mouseCycle(bool drop) {
-        waveStep(drop);
-        render();
+        if (drop) busyDrop();
+        surface.advance(6);
+        surface.render(source.data(), target.data());
+    }
+    void fillLines(int32_t phase) {
+        water::fillWaveLines(columnsA.data(), columnsB.data(), w, phase, 40, 60, 1.5);
     }
     void autoCycle(int32_t phase) {
-        RoriveDerFun9(colA.data(), colB.data(), w, phase, 40, 60, 1.5);
-        RoriveDerFun10(colB.data(), source.data(), target.data(), w, h);
+        fillLines(phase);
+        water::renderShiftedColumns(columnsB.data(), source.data(), target.data(), w, h);
     }
     void mixedCycle(int32_t phase) {
-        waveStep(true);
-        RoriveDerFun9(colA.data(), colB.data(), w, phase, 40, 60, 1.5);
-        if (mode == 1) {
-            RoriveDerFun6(pixA.data(), pixB.data(), colB.data(), zero.data(), source.data(), target.data(), w,
-                          h);
-        } else {
-            RoriveDerFun16(wideB.data(), wideA.data(), colB.data(), zero.data(), w, h);
-            RoriveDerFun14(wideB.data(), source.data(), target.data(), w, h);
-        }
+        fillLines(phase);
+        const water::WaveLines lines{columnsB.data(), flatRows.data()};
+        busyDrop();
+        surface.advance(6, lines);
+        surface.render(source.data(), target.data(), lines);
     }
-    bool still() {
-        for (int16_t v : gridA)
-            if (v) return false;
-        for (int16_t v : gridB)
-            if (v) return false;
-        return true;
-    }
+    bool still() const { return surface.still(); }
 };
 
 struct Res {

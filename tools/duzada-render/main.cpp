@@ -11,8 +11,8 @@
 #include <stb/stb_image_write.h>
 
 #include "gif_writer.h"
-#include "roriveder.h"
 #include "scene.h"
+#include "water_surface.h"
 
 #include <cmath>
 #include <cstdio>
@@ -73,38 +73,19 @@ bool parse(int argc, char** argv, Options& o) {
     return o.effect == "mouse" || o.effect == "auto" || o.effect == "both";
 }
 
-// The engine's buffers for one frame size, zeroed like the program prepares them.
+namespace water = orvo::water;
+
+// The picture the engine reads and the one it writes, bottom-up with padded rows like the program's.
 struct Frame {
-    int32_t w, h, gw, gh, stride;
-    std::vector<int16_t> gridA, gridB, cellA, cellB, pixA, pixB, colA, colB, rowA, rowB, zeroCol, zeroRow;
-    std::vector<int32_t> wideA, wideB;
+    int32_t w, h, stride;
     std::vector<uint8_t> source, target;
-    bool aIsCurrent = true;
 
     Frame(int32_t width, int32_t height)
         : w(width)
         , h(height)
-        , gw(width / 8 + 1)
-        , gh(height / 8 + 1)
         , stride((width * 3 + 3) & ~3)
-        , gridA((size_t)gw * gh)
-        , gridB(gridA.size())
-        , cellA(gridA.size())
-        , cellB(gridA.size())
-        , pixA((size_t)width * height)
-        , pixB(pixA.size())
-        , colA(width)
-        , colB(width)
-        , rowA(height)
-        , rowB(height)
-        , zeroCol(width)
-        , zeroRow(height)
-        , wideA(pixA.size())
-        , wideB(pixA.size())
         , source((size_t)stride * height)
         , target(source.size()) {}
-    int16_t* current() { return aIsCurrent ? gridA.data() : gridB.data(); }
-    int16_t* previous() { return aIsCurrent ? gridB.data() : gridA.data(); }
 };
 
 void toSurface(const uint8_t* rgb, Frame& f) {
@@ -154,8 +135,8 @@ int main(int argc, char** argv) {
         rgb = orvo::render::drawScene(o.width, o.height);
     }
 
-    RoriveDerFun8();
-    const int32_t chosen = RoriveDerFun7(o.width, o.height, RORIVEDER_CODE);
+    water::beginPreparation();
+    const int32_t chosen = water::pixelModeFor(o.width, o.height);
     if (chosen == 0) {
         std::fprintf(stderr, "the engine refuses %dx%d\n", o.width, o.height);
         return 1;
@@ -163,59 +144,44 @@ int main(int argc, char** argv) {
     const int mode = o.mode == 1 || o.mode == 2 ? o.mode : chosen;
     Frame f(o.width, o.height);
     toSurface(rgb.data(), f);
+    water::WaterSurface surface = water::WaterSurface::owning(f.w, f.h, mode);
 
+    // The automatic wave moves whole columns or whole rows; of its two lines, one travels each way. Mixed
+    // with the mouse, the other axis gets a flat line.
     const bool mouse = o.effect != "auto", automatic = o.effect != "mouse";
     const bool horizontal = o.direction == "lr" || o.direction == "rl";
-    const int16_t* col = o.direction == "lr" ? f.colB.data() : f.colA.data();
-    const int16_t* row = o.direction == "td" ? f.rowA.data() : f.rowB.data();
-    if (!horizontal) col = mouse ? f.zeroCol.data() : col;
-    if (horizontal) row = mouse ? f.zeroRow.data() : row;
+    std::vector<int16_t> lineA(horizontal ? f.w : f.h), lineB(lineA.size()), flat(horizontal ? f.h : f.w);
+    const bool second = horizontal ? o.direction == "lr" : o.direction != "td";
+    const int16_t* moving = second ? lineB.data() : lineA.data();
+    water::WaveLines lines;
+    if (mouse && automatic)
+        lines = horizontal ? water::WaveLines{moving, flat.data()} : water::WaveLines{flat.data(), moving};
 
     orvo::render::GifWriter gif;
     bool gifOpen = false;
     std::mt19937 rng(o.seed);
     for (int step = 0; step < o.steps; ++step) {
+        if (automatic)
+            water::fillWaveLines(lineA.data(), lineB.data(), (int32_t)lineA.size(), (step * 8) % 720,
+                                 o.frequency, o.amplitude, 1.6);
         if (mouse) {
             // Drops fall at random spots now and then; a pointer gliding along a loop may leave a trail.
-            if (step % o.dropEvery == 0)
-                RoriveDerFun1(f.current(), (int32_t)(rng() % f.gw), (int32_t)(rng() % f.gh), o.strength, f.gw,
-                              f.gh);
+            const int32_t gw = surface.gridWidth(), gh = surface.gridHeight();
+            if (step % o.dropEvery == 0) {
+                // The row is drawn first, so the same seed keeps dropping where it always has.
+                const int32_t y = (int32_t)(rng() % gh), x = (int32_t)(rng() % gw);
+                surface.addDrop(x, y, o.strength);
+            }
             const double t = step * 0.06;
-            const int32_t cx = (int32_t)((0.5 + 0.38 * std::sin(t * 1.3)) * (f.gw - 1));
-            const int32_t cy = (int32_t)((0.5 + 0.35 * std::sin(t * 2.1 + 0.5)) * (f.gh - 1));
-            if (o.trail != 0 && step % 3 == 0) RoriveDerFun1(f.current(), cx, cy, o.trail, f.gw, f.gh);
-            RoriveDerFun2(f.current(), f.previous(), f.previous(), f.gw, f.gh, 6);
-            RoriveDerFun3(f.cellA.data(), f.cellB.data(), f.previous(), f.gw, f.gh);
-            if (mode == 1) {
-                RoriveDerFun4(f.pixA.data(), f.pixB.data(), f.cellA.data(), f.cellB.data(), f.gw, f.gh, f.w);
-            } else {
-                RoriveDerFun12(f.wideA.data(), f.cellA.data(), f.cellB.data(), f.gw, f.gh, f.w);
-                RoriveDerFun13(f.wideB.data(), f.wideA.data(), f.w, f.h);
-            }
-            f.aIsCurrent = !f.aIsCurrent;
-        }
-        if (automatic) {
-            const int32_t phase = (step * 8) % 720;
-            RoriveDerFun9(f.colA.data(), f.colB.data(), f.w, phase, o.frequency, o.amplitude, 1.6);
-            RoriveDerFun9(f.rowA.data(), f.rowB.data(), f.h, phase, o.frequency, o.amplitude, 1.6);
-        }
-        if (mouse && automatic) {
-            if (mode == 1) {
-                RoriveDerFun6(f.pixA.data(), f.pixB.data(), col, row, f.source.data(), f.target.data(), f.w,
-                              f.h);
-            } else {
-                RoriveDerFun16(f.wideB.data(), f.wideA.data(), col, row, f.w, f.h);
-                RoriveDerFun14(f.wideB.data(), f.source.data(), f.target.data(), f.w, f.h);
-            }
-        } else if (mouse) {
-            if (mode == 1)
-                RoriveDerFun5(f.pixA.data(), f.pixB.data(), f.source.data(), f.target.data(), f.w, f.h);
-            else
-                RoriveDerFun14(f.wideB.data(), f.source.data(), f.target.data(), f.w, f.h);
+            const int32_t cx = (int32_t)((0.5 + 0.38 * std::sin(t * 1.3)) * (gw - 1));
+            const int32_t cy = (int32_t)((0.5 + 0.35 * std::sin(t * 2.1 + 0.5)) * (gh - 1));
+            if (o.trail != 0 && step % 3 == 0) surface.addDrop(cx, cy, o.trail);
+            surface.advance(6, lines);
+            surface.render(f.source.data(), f.target.data(), lines);
         } else if (horizontal) {
-            RoriveDerFun10(col, f.source.data(), f.target.data(), f.w, f.h);
+            water::renderShiftedColumns(moving, f.source.data(), f.target.data(), f.w, f.h);
         } else {
-            RoriveDerFun11(row, f.source.data(), f.target.data(), f.w, f.h);
+            water::renderShiftedRows(moving, f.source.data(), f.target.data(), f.w, f.h);
         }
         if (step % o.every) continue;
         const std::vector<uint8_t> out = fromSurface(f);

@@ -1,5 +1,7 @@
-// Plain driver for the fuzz target: every corpus file as it is, then mutations of the corpus files from a
-// fixed seed (flipped bytes, overwritten numbers at entry fields, cut and grown files).
+// Plain driver for a fuzz target: every corpus file as it is, then a fixed stream of inputs from a seed,
+// either random bytes or, with --mutate, mutations of the corpus files (flipped bytes, overwritten numbers at
+// entry fields, cut and grown files).
+//   TARGET CORPUS_DIR... [--runs N] [--seed S] [--mutate]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,11 +54,21 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> in, std::mt19937& rng) {
 
 int main(int argc, char** argv) {
     int runs = 3000;
+    uint32_t seed = 1;
+    bool mutating = false;
     std::vector<std::vector<uint8_t>> corpus;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) {
             runs = std::atoi(argv[++i]);
+            continue;
+        }
+        if (arg == "--seed" && i + 1 < argc) {
+            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            continue;
+        }
+        if (arg == "--mutate") {
+            mutating = true;
             continue;
         }
         for (const auto& entry : std::filesystem::directory_iterator(arg)) {
@@ -66,12 +78,20 @@ int main(int argc, char** argv) {
             LLVMFuzzerTestOneInput(corpus.back().data(), corpus.back().size());
         }
     }
+    const size_t files = corpus.size();
     if (corpus.empty()) corpus.emplace_back();
-    std::mt19937 rng(20250611);
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> input;
     for (int n = 0; n < runs; ++n) {
-        const std::vector<uint8_t> input = mutate(corpus[rng() % corpus.size()], rng);
+        if (mutating) {
+            input = mutate(corpus[rng() % corpus.size()], rng);
+        } else {
+            input.resize(8 + rng() % 120);
+            for (uint8_t& b : input) b = static_cast<uint8_t>(rng());
+        }
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
-    std::printf("%zu corpus files and %d mutations read without a fault\n", corpus.size(), runs);
+    std::printf("%zu corpus files and %d %s inputs ran without a fault\n", files, runs,
+                mutating ? "mutated" : "random");
     return 0;
 }

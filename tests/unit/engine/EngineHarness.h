@@ -1,8 +1,9 @@
-// Test harness: every engine buffer with guard bytes around it, and the call sequences the program makes.
+// Test harness: every engine buffer with guard bytes around it, driven through a water surface that borrows
+// them, as the program drives the engine.
 #ifndef ORVO_ENGINE_HARNESS_H
 #define ORVO_ENGINE_HARNESS_H
 
-#include "roriveder.h"
+#include "water_surface.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,31 +53,33 @@ struct Session {
     Guarded<int16_t> gridA, gridB, cellA, cellB, pixA, pixB, colA, colB, rowA, rowB, zeroCol, zeroRow;
     Guarded<int32_t> wideA, wideB;
     Guarded<uint8_t> source, target;
-    bool currentIsA = true;
 
     Session(int32_t width, int32_t height, uint32_t seed = 1);
+    Session(const Session&) = delete; // the surface points into these buffers
+    Session& operator=(const Session&) = delete;
 
-    int16_t* current() { return currentIsA ? gridA.data() : gridB.data(); }
-    int16_t* previous() { return currentIsA ? gridB.data() : gridA.data(); }
+    // The surface over these buffers in a pixel mode; which grid is current carries over between modes.
+    water::WaterSurface& surface(int mode);
 
-    void drop(int32_t cellX, int32_t cellY, int32_t strength) {
-        RoriveDerFun1(current(), cellX, cellY, strength, gw, gh);
-    }
-    void waveStep(int mode, int32_t damping = 6);
-    void renderMouse(int mode);
+    void drop(int32_t cellX, int32_t cellY, int32_t strength) { water_.addDrop(cellX, cellY, strength); }
+    void waveStep(int mode, int32_t damping = 6) { surface(mode).advance(damping); }
+    void renderMouse(int mode) { surface(mode).render(source.data(), target.data()); }
     void lines(int32_t phase, int32_t frequency, int32_t amplitude, double perspective);
     const int16_t* columnLine(Dir d) { return d == Dir::LeftRight ? colB.data() : colA.data(); }
     const int16_t* rowLine(Dir d) { return d == Dir::TopDown ? rowA.data() : rowB.data(); }
     void renderAuto(Dir d);
     void renderMixed(int mode, Dir d);
-    // Title preview path: same maps as mode 1, Fun15 render.
-    void renderTitle() { RoriveDerFun15(pixA.data(), pixB.data(), source.data(), target.data(), w, h); }
+    // Title preview path: the maps of pixel mode 1, the banner render.
+    void renderTitle() { surface(1).renderBanner(source.data(), target.data()); }
 
     bool guardsIntact() const;
     // Pixel bytes only; row padding is the caller's.
     bool targetEquals(const Guarded<uint8_t>& other) const;
     bool targetIsSource() const { return targetEquals(source); }
     std::vector<uint8_t> targetPixels() const;
+
+private:
+    water::WaterSurface water_;
 };
 
 } // namespace orvo::test

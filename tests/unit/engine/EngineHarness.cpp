@@ -1,4 +1,4 @@
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 namespace orvo::test {
 
@@ -22,7 +22,10 @@ Session::Session(int32_t width, int32_t height, uint32_t seed)
     , wideA(pixA.size())
     , wideB(pixA.size())
     , source((size_t)strideOf(width) * height)
-    , target(source.size()) {
+    , target(source.size())
+    , water_(width, height, 1,
+             {gridA.data(), gridB.data(), cellA.data(), cellB.data(), pixA.data(), pixB.data(), wideA.data(),
+              wideB.data()}) {
     uint32_t s = seed * 2654435761u + 12345u;
     for (size_t i = 0; i < source.size(); ++i) {
         s = s * 1664525u + 1013904223u;
@@ -30,47 +33,32 @@ Session::Session(int32_t width, int32_t height, uint32_t seed)
     }
 }
 
-void Session::waveStep(int mode, int32_t damping) {
-    RoriveDerFun2(current(), previous(), previous(), gw, gh, damping);
-    RoriveDerFun3(cellA.data(), cellB.data(), previous(), gw, gh);
-    if (mode == 1) {
-        RoriveDerFun4(pixA.data(), pixB.data(), cellA.data(), cellB.data(), gw, gh, w);
-    } else {
-        RoriveDerFun12(wideA.data(), cellA.data(), cellB.data(), gw, gh, w);
-        RoriveDerFun13(wideB.data(), wideA.data(), w, h);
-    }
-    currentIsA = !currentIsA;
-}
-
-void Session::renderMouse(int mode) {
-    if (mode == 1)
-        RoriveDerFun5(pixA.data(), pixB.data(), source.data(), target.data(), w, h);
-    else
-        RoriveDerFun14(wideB.data(), source.data(), target.data(), w, h);
+water::WaterSurface& Session::surface(int mode) {
+    if (water_.pixelMode() != mode) water_ = water::WaterSurface(w, h, mode, water_.buffers());
+    return water_;
 }
 
 void Session::lines(int32_t phase, int32_t frequency, int32_t amplitude, double perspective) {
-    RoriveDerFun9(colA.data(), colB.data(), w, phase, frequency, amplitude, perspective);
-    RoriveDerFun9(rowA.data(), rowB.data(), h, phase, frequency, amplitude, perspective);
+    water::fillWaveLines(colA.data(), colB.data(), w, phase, frequency, amplitude, perspective);
+    water::fillWaveLines(rowA.data(), rowB.data(), h, phase, frequency, amplitude, perspective);
 }
 
 void Session::renderAuto(Dir d) {
     if (d == Dir::LeftRight || d == Dir::RightLeft)
-        RoriveDerFun10(columnLine(d), source.data(), target.data(), w, h);
+        water::renderShiftedColumns(columnLine(d), source.data(), target.data(), w, h);
     else
-        RoriveDerFun11(rowLine(d), source.data(), target.data(), w, h);
+        water::renderShiftedRows(rowLine(d), source.data(), target.data(), w, h);
 }
 
+// The program folds the lines in at its wave step; here they come after it, so the shifts are expanded again
+// from the same cell maps, which refills them alike.
 void Session::renderMixed(int mode, Dir d) {
     const bool horizontal = d == Dir::LeftRight || d == Dir::RightLeft;
-    const int16_t* col = horizontal ? columnLine(d) : zeroCol.data();
-    const int16_t* row = horizontal ? zeroRow.data() : rowLine(d);
-    if (mode == 1) {
-        RoriveDerFun6(pixA.data(), pixB.data(), col, row, source.data(), target.data(), w, h);
-    } else {
-        RoriveDerFun16(wideB.data(), wideA.data(), col, row, w, h);
-        RoriveDerFun14(wideB.data(), source.data(), target.data(), w, h);
-    }
+    const water::WaveLines lines{horizontal ? columnLine(d) : zeroCol.data(),
+                                 horizontal ? zeroRow.data() : rowLine(d)};
+    water::WaterSurface& s = surface(mode);
+    s.expandShifts(lines);
+    s.render(source.data(), target.data(), lines);
 }
 
 bool Session::guardsIntact() const {

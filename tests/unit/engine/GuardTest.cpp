@@ -1,5 +1,5 @@
 // Every function on every buffer stays inside what it was given, from 1x1 to full HD.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_P(Guards, AllCallSequencesStayInsideTheirBuffers) {
         }
         ASSERT_TRUE(s.guardsIntact()) << "step " << step;
     }
-    EXPECT_GE(RoriveDerFun7(z.w, z.h, RORIVEDER_CODE), 1);
+    EXPECT_GE(water::pixelModeFor(z.w, z.h), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Guards,

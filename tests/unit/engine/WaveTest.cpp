@@ -1,5 +1,5 @@
 // The cell-grid wave: drops and the damped step.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +9,28 @@
 namespace orvo::test {
 namespace {
 
+// A grid of w x h cells and the cell maps a wave step fills, stepped by a surface that borrows them; a frame
+// of (w - 1) x (h - 1) cells has exactly that grid, and pixel mode 0 leaves the pixel maps out.
 struct Grid {
     int32_t w, h;
-    Guarded<int16_t> a, b;
+    Guarded<int16_t> a, b, cellA, cellB;
+    water::WaterSurface surface;
     Grid(int32_t w_, int32_t h_)
         : w(w_)
         , h(h_)
         , a((size_t)w_ * h_)
-        , b((size_t)w_ * h_) {}
+        , b((size_t)w_ * h_)
+        , cellA((size_t)w_ * h_)
+        , cellB((size_t)w_ * h_)
+        , surface((w_ - 1) * water::kCellSize, (h_ - 1) * water::kCellSize, 0,
+                  {a.data(), b.data(), cellA.data(), cellB.data()}) {}
     int16_t& at(Guarded<int16_t>& g, int32_t x, int32_t y) { return g[(size_t)y * w + x]; }
-    // One program step: output into previous, then swap. Returns steps taken until both buffers are zero.
+    const int16_t* current() const { return surface.buffers().waveCurrent; }
+    // Program steps until both grids are zero.
     int stepsUntilCalm(int damping, int limit) {
-        Guarded<int16_t>* cur = &a;
-        Guarded<int16_t>* prev = &b;
         for (int n = 0; n < limit; ++n) {
-            if (isZero(*cur) && isZero(*prev)) return n;
-            RoriveDerFun2(cur->data(), prev->data(), prev->data(), w, h, damping);
-            std::swap(cur, prev);
+            if (surface.still()) return n;
+            surface.stepWave(damping);
         }
         return limit;
     }
@@ -48,24 +53,21 @@ TEST(Wave, RandomWaterSettlesToExactlyZero) {
             }
             EXPECT_LT(g.stepsUntilCalm(damping, kLimit), kLimit)
                 << "damping " << damping << " trial " << trial;
-            EXPECT_TRUE(g.a.intact() && g.b.intact());
+            EXPECT_TRUE(g.a.intact() && g.b.intact() && g.cellA.intact() && g.cellB.intact());
         }
     }
 }
 
 TEST(Wave, RepeatedStrongDropsSaturateInsteadOfWrapping) {
     Grid g(41, 31);
-    for (int i = 0; i < 10; ++i) RoriveDerFun1(g.a.data(), 20, 15, 2000, g.w, g.h);
+    for (int i = 0; i < 10; ++i) g.surface.addDrop(20, 15, 2000);
     EXPECT_EQ(g.at(g.a, 20, 15), 32767);
     EXPECT_GT(g.at(g.a, 21, 15), 0);
     // Keep forcing the same cell through the wave: heights stay in range and the water still calms.
-    Guarded<int16_t>* cur = &g.a;
-    Guarded<int16_t>* prev = &g.b;
     for (int n = 0; n < 300; ++n) {
-        RoriveDerFun1(cur->data(), 20, 15, 2000, g.w, g.h);
-        RoriveDerFun2(cur->data(), prev->data(), prev->data(), g.w, g.h, 6);
-        std::swap(cur, prev);
-        for (size_t i = 0; i < g.a.size(); ++i) ASSERT_GE((*cur)[i], -32767);
+        g.surface.addDrop(20, 15, 2000);
+        g.surface.stepWave(6);
+        for (size_t i = 0; i < g.a.size(); ++i) ASSERT_GE(g.current()[i], -32767);
     }
     EXPECT_LT(g.stepsUntilCalm(6, kLimit), kLimit);
 }
@@ -74,7 +76,7 @@ TEST(Wave, HigherDampingNumberRingsLonger) {
     int steps[2];
     for (int i = 0; i < 2; ++i) {
         Grid g(70, 9);
-        RoriveDerFun1(g.a.data(), 35, 4, 60, g.w, g.h);
+        g.surface.addDrop(35, 4, 60);
         steps[i] = g.stepsUntilCalm(6 + i, kLimit);
     }
     EXPECT_LT(steps[0], steps[1]);
@@ -104,21 +106,17 @@ TEST(Wave, DropIsRoundAndScalesWithStrength) {
 TEST(Wave, CentredDropStaysSymmetric) {
     constexpr int32_t n = 31;
     Grid g(n, n);
-    Guarded<int16_t> cellA(n * n), cellB(n * n);
-    RoriveDerFun1(g.a.data(), 15, 15, 1500, n, n);
-    Guarded<int16_t>* cur = &g.a;
-    Guarded<int16_t>* prev = &g.b;
+    g.surface.addDrop(15, 15, 1500);
     for (int step = 0; step < 25; ++step) {
-        RoriveDerFun2(cur->data(), prev->data(), prev->data(), n, n, 6);
-        RoriveDerFun3(cellA.data(), cellB.data(), prev->data(), n, n);
-        std::swap(cur, prev);
+        g.surface.stepWave(6);
+        const int16_t* cur = g.current();
         for (int32_t y = 0; y < n; ++y)
             for (int32_t x = 0; x < n; ++x) {
                 const size_t i = (size_t)y * n + x, mx = (size_t)y * n + (n - 1 - x), t = (size_t)x * n + y;
-                ASSERT_EQ((*cur)[i], (*cur)[mx]);
-                ASSERT_EQ((*cur)[i], (*cur)[t]);
-                ASSERT_EQ(cellA[i], -cellA[mx]);
-                ASSERT_EQ(cellA[i], cellB[t] >> 3);
+                ASSERT_EQ(cur[i], cur[mx]);
+                ASSERT_EQ(cur[i], cur[t]);
+                ASSERT_EQ(g.cellA[i], -g.cellA[mx]);
+                ASSERT_EQ(g.cellA[i], g.cellB[t] >> 3);
             }
     }
 }

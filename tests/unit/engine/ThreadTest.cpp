@@ -1,5 +1,5 @@
 // Render thread and main thread run the engine at once on their own buffers; neither may disturb the other.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,14 @@ std::vector<uint8_t> run(int32_t w, int32_t h, int mode, bool title) {
 }
 
 TEST(EngineThreads, TwoThreadsOnSeparateBuffersMatchSerialRuns) {
-    RoriveDerFun8();
-    ASSERT_GE(RoriveDerFun7(320, 200, RORIVEDER_CODE), 1);
+    water::beginPreparation();
+    ASSERT_GE(water::pixelModeFor(320, 200), 1);
     for (int mode : {1, 2}) {
         const std::vector<uint8_t> desk = run(320, 200, mode, false), title = run(560, 64, 1, true);
         std::vector<uint8_t> deskThreaded, titleThreaded;
         std::thread render([&] { deskThreaded = run(320, 200, mode, false); });
         std::thread main([&] {
-            RoriveDerFun8();
+            water::beginPreparation();
             titleThreaded = run(560, 64, 1, true);
         });
         render.join();

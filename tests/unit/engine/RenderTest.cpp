@@ -1,5 +1,5 @@
 // What the renders show: identity for still water, restoring still areas, and both pixel modes agreeing.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 

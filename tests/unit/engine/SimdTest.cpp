@@ -1,5 +1,5 @@
 // The vector kernels must give exactly the scalar results.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 #include "engine_internal.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Fuzz target: sizes, drops and wave parameters come from the input; every call sequence the program
 // makes runs on guarded buffers, and any byte written outside them aborts.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t w = in.range(1, 300), h = in.range(1, 200);
     const int mode = 1 + (int)(in.byte() & 1);
     const bool title = in.byte() & 1;
-    if (RoriveDerFun7(w, h, RORIVEDER_CODE) == 0) std::abort();
-    RoriveDerFun8();
+    if (orvo::water::pixelModeFor(w, h) == 0) std::abort();
+    orvo::water::beginPreparation();
     Session s(w, h, in.byte());
     for (int op = 0; op < 64 && in.more(); ++op) {
         switch (in.byte() % 6) {

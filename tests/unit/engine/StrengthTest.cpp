@@ -1,6 +1,6 @@
 // Drop strengths at both ends: the title preview's pointer drops must show, the strongest desktop drops
 // must bend the picture without tearing it.
-#include "engine_harness.h"
+#include "EngineHarness.h"
 
 #include <gtest/gtest.h>
 
