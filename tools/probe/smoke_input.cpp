@@ -78,21 +78,37 @@ void hook(Recorder& client, WindowHandle w) {
     SetMouseDisabled();
 }
 
+// Polls for up to five seconds: a busy host may hold the system's answer back that long.
+template <typename Done> bool waitUntil(Done done) {
+    for (int i = 0; i < 500; ++i) {
+        if (done()) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+bool inMoveLoop(DWORD thread) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE);
+}
+
 void move(Recorder& client, WindowHandle w, const Rect& bounds) {
     client.seen.clear();
     std::atomic<bool> moving{false};
+    const DWORD windowThread = GetCurrentThreadId();
+    const Rect target = bounds.translated(100, 50);
     std::thread user([&] {
         mouseTo(bounds.left + 50, bounds.top + 50);
         button(MOUSEEVENTF_LEFTDOWN);
-        // The drag counts from where the move loop finds the pointer: wait until the loop is about to
-        // start, however long the press took to arrive.
+        // The drag counts from where the move loop finds the pointer: move only once the loop runs.
         while (!moving.load()) Sleep(10);
-        Sleep(400); // by now the window is in its move loop
+        waitUntil([&] { return inMoveLoop(windowThread); });
         for (int i = 1; i <= 5; ++i) {
             mouseTo(bounds.left + 50 + 20 * i, bounds.top + 50 + 10 * i);
             Sleep(50);
         }
-        Sleep(200);
+        waitUntil([&] { return port().windowBounds(w) == target; });
         button(MOUSEEVENTF_LEFTUP);
     });
     pumpUntil([&] { return client.find(msg::LButtonDown) != nullptr; });
@@ -101,9 +117,8 @@ void move(Recorder& client, WindowHandle w, const Rect& bounds) {
     user.join();
     pumpFor(5);
     const Rect now = port().windowBounds(w);
-    check(now == bounds.translated(100, 50), "begin move drags the window by 100,50 (now at " +
-                                                 std::to_string(now.left) + "," + std::to_string(now.top) +
-                                                 ")");
+    check(now == target, "begin move drags the window by 100,50 (now at " + std::to_string(now.left) + "," +
+                             std::to_string(now.top) + ")");
     port().setWindowBounds(w, bounds);
     pumpFor(5);
 }
