@@ -6,20 +6,16 @@ export ORVO_FORCE_XVFB=1
 source "$ORVO_ROOT/scripts/wine-env"
 
 TITLE="Orvo Duzada"
-PROBE_SRC="$ORVO_ROOT/build/win32/tools/probe/duzada-probe.exe"
 failures=0
 
 e2e_begin() {
-  [ -f "$ORVO_ROOT/dist/win32/OrvoDuzada.exe" ] || { echo "no Windows build in dist/win32"; exit 1; }
+  orvo_have_build || exit 1
   trap e2e_end EXIT
   orvo_start_display
   orvo_wine_prefix
-  APPDIR="$WINEPREFIX/drive_c/e2e-$$"
-  rm -rf "$APPDIR"
-  mkdir -p "$APPDIR"
-  cp "$ORVO_ROOT"/dist/win32/* "$APPDIR/"
-  cp "$PROBE_SRC" "$APPDIR/probe.exe"
-  APP="C:\\e2e-$$\\OrvoDuzada.exe"
+  rm -rf "$WINEPREFIX/drive_c/e2e-$$"
+  orvo_install_app "e2e-$$"
+  APPDIR=$ORVO_APPDIR APP=$ORVO_APP
   # The cursor starts in the middle of the screen, on the settings window, and the first click may
   # land there after all: the first move goes to an empty corner.
   probe move 2 2 >/dev/null || true
@@ -39,8 +35,6 @@ e2e_end() {
   if [ $failures -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
   exit $code
 }
-
-probe() { wine "$APPDIR/probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
 check() { # description, command...
   local what=$1; shift

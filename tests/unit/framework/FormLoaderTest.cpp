@@ -5,7 +5,7 @@
 #include "framework/Label.h"
 #include "framework/Panel.h"
 #include "framework/TextRenderer.h"
-#include "sim_fixture.h"
+#include "SimFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "framework/Label.h"
 #include "framework/Panel.h"
 #include "platform/Messages.h"
-#include "sim_fixture.h"
+#include "SimFixture.h"
 
 #include <stdexcept>
 #include <string>

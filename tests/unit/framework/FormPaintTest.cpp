@@ -2,7 +2,7 @@
 #include "framework/Control.h"
 #include "framework/Form.h"
 #include "framework/Panel.h"
-#include "sim_fixture.h"
+#include "SimFixture.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 #include "framework/Form.h"
 #include "framework/Label.h"
 #include "framework/Panel.h"
-#include "sim_fixture.h"
+#include "SimFixture.h"
 
 #include <cstdlib>
 #include <filesystem>

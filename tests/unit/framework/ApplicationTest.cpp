@@ -2,7 +2,7 @@
 #include "framework/Form.h"
 #include "framework/Timer.h"
 #include "platform/Messages.h"
-#include "sim_fixture.h"
+#include "SimFixture.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 #include "framework/Form.h"
 #include "framework/Framework.h"
 #include "framework/Timer.h"
-#include "sim_fixture.h"
+#include "SimFixture.h"
 
 #include <stdexcept>
 
