@@ -10,6 +10,7 @@ namespace orvo::effect {
 namespace {
 
 constexpr int kStrengthPerPosition = 20;
+constexpr int kUsualDisplayRate = 60;
 
 bool needsCapture(const EffectContext& c, const EffectSettings& s) {
     const EffectPlan& plan = c.Plan;
@@ -79,6 +80,9 @@ void ApplyEffectSettings(EffectContext& c, const EffectSettings& s) {
     plan.AutoPerspective = PerspectiveFactor(s.PerspectivePosition);
     plan.AutoDirection = s.Direction >= -1 && s.Direction <= 3 ? s.Direction : -1;
     plan.CycleDelay = plan.StepDelay = s.RefreshPosition + 3;
+    const int displayRate = port().displayRefreshRate();
+    plan.FrameInterval =
+        std::chrono::microseconds(1'000'000 / (displayRate > 0 ? displayRate : kUsualDisplayRate));
     plan.Optimization = s.Optimization;
     c.Render.AutoPhase = 0;
 

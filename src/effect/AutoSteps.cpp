@@ -1,3 +1,4 @@
+#include "RenderLoop.h"
 #include "StepParts.h"
 #include "StepRoutines.h"
 
@@ -23,8 +24,8 @@ void copyMovedRows(const int16_t* line, const uint8_t* source, uint8_t* target, 
 
 } // namespace
 
-// A cycle stands for as many steps as make a frame interval: at most 25 frames a second, each showing
-// the wave where the steps one by one would have brought it.
+// A cycle stands for as many steps as make a frame interval: no more frames than the display shows, each
+// showing the wave where the steps one by one would have brought it.
 void AutoWaveStep(RenderThreadContext& r) {
     steps::advanceAutoWave(r, steps::autoStepsPerRender(r.Plan));
 }
@@ -50,7 +51,7 @@ void AutoRenderStep(RenderThreadContext& r) {
         // Telling the main thread which rows moved spares it comparing the whole frame.
         frame.commit(moved);
     }
-    steps::finishFrame(r, steps::autoStepsPerRender(r.Plan));
+    PostFrame(r);
 }
 
 } // namespace orvo::effect

@@ -61,8 +61,10 @@ struct EffectPlan {
     double AutoPerspective = 1.0;
     AutoLineChoice AutoLines;
 
-    int32_t CycleDelay = 0; // milliseconds a wave and render cycle sleeps
-    int32_t StepDelay = 0;  // milliseconds each step sleeps, from CycleDelay and the pair
+    int32_t CycleDelay = 0; // milliseconds a wave and render cycle takes
+    int32_t StepDelay = 0;  // milliseconds each step stands for, from CycleDelay and the pair
+    // The display's time for one picture: no cycle is shorter, so no frame is made that cannot be shown.
+    std::chrono::microseconds FrameInterval{1'000'000 / 60};
     StepRoutine WaveStep = nullptr, RenderStep = nullptr;
     WindowHandle MainWindow = 0; // where the render thread posts
 };
@@ -115,7 +117,6 @@ struct DesktopState {
     bool AppliedMirror = false, AppliedIcons = false; // what the snapshot shows
     Rect CapturedSourceRect;
     uint64_t ShownGeneration = 0; // the render last put on the desktop
-    std::chrono::steady_clock::time_point LastBlit{};
     ShownFrame Shown;
     std::vector<WindowHandle> HiddenWindows;
     WallpaperState Wallpaper;

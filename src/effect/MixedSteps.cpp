@@ -1,3 +1,4 @@
+#include "RenderLoop.h"
 #include "StepParts.h"
 #include "StepRoutines.h"
 
@@ -6,7 +7,6 @@ namespace orvo::effect {
 void MixedWaveStep(RenderThreadContext& r) {
     steps::advanceAutoWave(r);
     steps::advanceWave(r, r.Plan.AutoLines.Mixed);
-    steps::pause(r.Plan);
 }
 
 void MixedRenderStep(RenderThreadContext& r) {
@@ -16,7 +16,7 @@ void MixedRenderStep(RenderThreadContext& r) {
         r.Own.Water.render(source, frame.target(), r.Plan.AutoLines.Mixed);
         frame.commit();
     }
-    steps::finishFrame(r);
+    PostFrame(r);
 }
 
 } // namespace orvo::effect

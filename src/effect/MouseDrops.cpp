@@ -1,14 +1,10 @@
 #include "MouseDrops.h"
 
 #include "RippleMessages.h"
-#include "StepParts.h"
 
 namespace orvo::effect {
 
 namespace {
-
-// Below the render's own interval, so that a frame handled late is still shown.
-constexpr auto kMinimumBlitInterval = steps::kFrameInterval * 3 / 4;
 
 void drop(EffectContext& c, bool on, int32_t strength, int x, int y) {
     if (!c.Shared.Running.load(std::memory_order_relaxed) || !on) return;
@@ -36,11 +32,6 @@ void FrameBlit(EffectContext& c) {
     // frame shown already, and a second copy would only cost the screen.
     const uint64_t generation = c.Shared.Frame.generation();
     if (generation == c.Desktop.ShownGeneration) return;
-    // Past about 25 copies a second the eye gains nothing and the screen copy is the program's main cost;
-    // a frame left out here is followed by the next render within one render cycle.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - c.Desktop.LastBlit < kMinimumBlitInterval) return;
-    c.Desktop.LastBlit = now;
     c.Desktop.ShownGeneration = generation;
     c.Shared.Frame.withFrame([&](Bitmap& frame, uint8_t* rowsChanged) {
         const PixelView view = frame.view();

@@ -1,3 +1,4 @@
+#include "RenderLoop.h"
 #include "StepParts.h"
 #include "StepRoutines.h"
 
@@ -5,7 +6,6 @@ namespace orvo::effect {
 
 void MouseWaveStep(RenderThreadContext& r) {
     steps::advanceWave(r);
-    steps::pause(r.Plan);
 }
 
 void MouseRenderStep(RenderThreadContext& r) {
@@ -15,7 +15,7 @@ void MouseRenderStep(RenderThreadContext& r) {
         r.Own.Water.render(source, frame.target());
         frame.commit();
     }
-    steps::finishFrame(r);
+    PostFrame(r);
 }
 
 } // namespace orvo::effect

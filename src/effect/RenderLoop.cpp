@@ -1,6 +1,8 @@
 #include "RenderLoop.h"
 
+#include "FramePacer.h"
 #include "RippleMessages.h"
+#include "StepParts.h"
 
 namespace orvo::effect {
 
@@ -24,9 +26,12 @@ void RenderLoop(RenderThreadContext r) {
     r.Own.StepToggle = false;
     r.Own.PostedGeneration = r.Shared.Frame.generation();
     r.Own.AutoRendered.forget();
+    FramePacer pacer;
+    pacer.start();
     while (r.Shared.Running.load(std::memory_order_acquire)) {
         if (r.Own.StepToggle) {
             if (StepRoutine step = r.Plan.RenderStep) step(r);
+            pacer.waitForNext(steps::cycleDuration(r.Plan));
         } else if (StepRoutine step = r.Plan.WaveStep) {
             step(r);
             PostFrame(r);

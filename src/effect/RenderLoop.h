@@ -4,7 +4,8 @@
 
 namespace orvo::effect {
 
-// The render thread's body: wave step, frame message, render step, and so on while Running is set.
+// The render thread's body while Running is set: wave step, render step, frame message, then a sleep to
+// the end of the cycle.
 void RenderLoop(RenderThreadContext r);
 
 // Tells the main thread a frame is ready, unless a frame message is still waiting.

@@ -1,6 +1,8 @@
 #include "StepParts.h"
 
-#include "RenderLoop.h"
+#include "StepRoutines.h"
+
+#include <algorithm>
 
 namespace orvo::effect::steps {
 
@@ -17,9 +19,16 @@ void advanceWave(RenderThreadContext& r, water::WaveLines lines) {
 }
 
 int autoStepsPerRender(const EffectPlan& plan) {
-    const auto interval = static_cast<int32_t>(kFrameInterval.count());
-    return plan.StepDelay > 0 && plan.StepDelay < interval ? (interval + plan.StepDelay - 1) / plan.StepDelay
-                                                           : 1;
+    const std::chrono::microseconds step = std::chrono::milliseconds(plan.StepDelay);
+    if (step.count() <= 0 || step >= plan.FrameInterval) return 1;
+    return static_cast<int>((plan.FrameInterval.count() + step.count() - 1) / step.count());
+}
+
+std::chrono::microseconds cycleDuration(const EffectPlan& plan) {
+    // A mouse pair's wave step and render step each stand for a step.
+    const int steps = plan.WaveStep == AutoWaveStep ? autoStepsPerRender(plan) : 2;
+    return std::max<std::chrono::microseconds>(std::chrono::milliseconds(plan.StepDelay * steps),
+                                               plan.FrameInterval);
 }
 
 void advanceAutoWave(RenderThreadContext& r, int steps) {
@@ -40,15 +49,6 @@ const uint8_t* source(RenderThreadContext& r) {
     }
     r.Own.SourcePixels = taken;
     return taken;
-}
-
-void finishFrame(RenderThreadContext& r, int steps) {
-    PostFrame(r);
-    pause(r.Plan, steps);
-}
-
-void pause(const EffectPlan& plan, int steps) {
-    port().sleep(static_cast<unsigned>(plan.StepDelay > 0 ? plan.StepDelay * steps : 0));
 }
 
 } // namespace orvo::effect::steps

@@ -124,6 +124,8 @@ public:
     virtual int screenWidth() = 0;
     virtual int screenHeight() = 0;
     virtual Rect workArea() = 0;
+    // Pictures the display shows a second; 60 where the system does not say.
+    virtual int displayRefreshRate() = 0;
     // Copies `source` (screen pixels) into `target`, stretched to the target's size; false on failure.
     virtual bool captureScreen(const Rect& source, const PixelView& target) = 0;
     // Paints the given rows of `pixels`, the picture's top-left corner at (x, y) of `window`'s client

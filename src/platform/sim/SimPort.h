@@ -140,6 +140,8 @@ public:
     int screenWidth() override { return screenW_; }
     int screenHeight() override { return screenH_; }
     Rect workArea() override { return {0, 0, screenW_, screenH_ - 30}; }
+    int displayRefreshRate() override { return refreshRate_; }
+    void setDisplayRefreshRate(int perSecond) { refreshRate_ = perSecond; }
     bool captureScreen(const Rect& source, const PixelView& target) override;
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                        const std::vector<RowRange>& rows) override;
@@ -201,6 +203,7 @@ private:
     void deliverDueAt(uint64_t time);
 
     int screenW_, screenH_;
+    int refreshRate_ = 60;
     std::string exePath_ = "C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe";
     std::string commandLine_ = "\"C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe\"";
     std::map<WindowHandle, SimWindow> windows_;

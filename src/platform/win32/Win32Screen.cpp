@@ -129,6 +129,14 @@ int Win32Port::screenHeight() {
     return GetSystemMetrics(SM_CYSCREEN);
 }
 
+int Win32Port::displayRefreshRate() {
+    HDC screen = GetDC(nullptr);
+    const int rate = screen ? GetDeviceCaps(screen, VREFRESH) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    // 0 and 1 stand for the hardware's default rate, which the system does not name.
+    return rate > 1 ? rate : 60;
+}
+
 Rect Win32Port::workArea() {
     RECT r{};
     if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0)) return {0, 0, screenWidth(), screenHeight()};

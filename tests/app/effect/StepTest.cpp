@@ -132,7 +132,6 @@ TEST_F(StepTest, TheDesktopGetsOnlyTheRowsAFrameChanges) {
     const auto paintedByNextFrame = [&] {
         effect.Plan.WaveStep(thread);
         effect.Plan.RenderStep(thread);
-        effect.Desktop.LastBlit = {}; // as if the blit interval had passed
         const long before = sim.paintedRows();
         HandleRippleMessage(effect, WM_RIPPLE_FRAME, 0, 0);
         return sim.paintedRows() - before;
@@ -152,17 +151,22 @@ TEST_F(StepTest, TheDesktopGetsOnlyTheRowsAFrameChanges) {
 TEST_F(StepTest, AnAutomaticCycleStandsForTheStepsOfAFrameInterval) {
     applyWith(false, true);
     struct Case {
-        int delay, stepsPerCycle;
+        int displayRate, delay, stepsPerCycle;
+        double cycleMs;
     };
-    // 40 ms a frame at most: a 23 ms step (the default) renders every second step's wave, a 4 ms one
-    // every tenth; steps of 40 ms and more render each.
-    for (const Case k : {Case{23, 2}, Case{4, 10}, Case{13, 4}, Case{20, 2}, Case{40, 1}, Case{103, 1}}) {
+    // No cycle shorter than the display's picture: at 60 a second a 4 ms step (Refresh 1) renders every
+    // fifth step's wave; the default 23 ms step and longer ones render each.
+    for (const Case k : {Case{60, 23, 1, 23}, Case{60, 4, 5, 20}, Case{60, 13, 2, 26}, Case{60, 103, 1, 103},
+                         Case{144, 4, 2, 8}, Case{144, 7, 1, 7}, Case{30, 23, 2, 46}}) {
+        effect.Plan.FrameInterval = std::chrono::microseconds(1'000'000 / k.displayRate);
         effect.Plan.StepDelay = k.delay;
-        EXPECT_EQ(steps::autoStepsPerRender(effect.Plan), k.stepsPerCycle) << "step of " << k.delay << " ms";
+        const std::string what = std::to_string(k.delay) + " ms steps at " + std::to_string(k.displayRate);
+        EXPECT_EQ(steps::autoStepsPerRender(effect.Plan), k.stepsPerCycle) << what;
+        EXPECT_DOUBLE_EQ(steps::cycleDuration(effect.Plan).count() / 1000.0, k.cycleMs) << what;
         effect.Render.AutoPhase = 0;
         effect.Plan.AutoSpeed = 7;
         AutoWaveStep(thread);
-        EXPECT_EQ(effect.Render.AutoPhase, 7 * k.stepsPerCycle) << "step of " << k.delay << " ms";
+        EXPECT_EQ(effect.Render.AutoPhase, 7 * k.stepsPerCycle) << what;
     }
     // The render step renders every time: the leaving out happened in the wave step.
     effect.Plan.StepDelay = 0;
@@ -218,6 +222,29 @@ TEST_F(StepTest, AutomaticRendersAreWholeAndFlagEveryRowTheyChange) {
         if (direction < 2) {
             EXPECT_LT(flaggedRows, 6 * kRegion.height()) << "a row line flags only moved rows";
         }
+    }
+}
+
+TEST_F(StepTest, TheFrameIntervalIsTheDisplaysPicture) {
+    for (const int rate : {60, 75, 144, 0}) {
+        sim.setDisplayRefreshRate(rate);
+        applyWith(true, false);
+        EXPECT_EQ(effect.Plan.FrameInterval.count(), 1'000'000 / (rate > 0 ? rate : 60))
+            << rate << " a second";
+    }
+}
+
+TEST_F(StepTest, AMouseCycleIsItsTwoStepsButNeverShorterThanTheDisplaysPicture) {
+    applyWith(true, false);
+    struct Case {
+        int stepDelay;
+        long long cycleMicroseconds;
+    };
+    for (const Case k : {Case{11, 22'000}, Case{2, 16'666}, Case{51, 102'000}}) {
+        effect.Plan.FrameInterval = std::chrono::microseconds(1'000'000 / 60);
+        effect.Plan.StepDelay = k.stepDelay;
+        EXPECT_EQ(steps::cycleDuration(effect.Plan).count(), k.cycleMicroseconds)
+            << k.stepDelay << " ms steps";
     }
 }
 
