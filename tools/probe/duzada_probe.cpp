@@ -6,6 +6,7 @@
 #endif
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,13 @@ int usage() {
                "  pixel <x> <y>                       RRGGBB of the screen\n"
                "  screenshot <x> <y> <w> <h> <out.bmp>\n"
                "  click <x> <y> [left|right]\n"
-               "  copy-band <seconds>                 keeps the bottom third of the screen changing\n"
+               "  copy-band <seconds> [rate]          keeps the bottom third of the screen changing,\n"
+               "                                      rate (default 30) times a second\n"
+               "  frame-rate <x> <y> <w> <h> <seconds> [gap-ms]\n"
+               "                                      pictures a second seen in that strip; changes\n"
+               "                                      closer than gap-ms (default 3) are one frame\n"
+               "  record <x> <y> <w> <h> <count> <interval-ms> <prefix>\n"
+               "                                      pictures of the rectangle as prefix-001.bmp ...\n"
                "  move <x> <y>                        puts the cursor there\n"
                "  key <vk-hex>                        presses and releases a key\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
@@ -168,9 +175,11 @@ int pixel(int x, int y) {
 }
 
 // A yardstick for processor readings on a given host: the plainest way to keep the bottom third of the
-// screen changing, a picture the screen's width copied 30 times a second, pixels already in the screen's
-// own layout (four bytes, top-down).
-int copyBand(int seconds) {
+// screen changing, a picture the screen's width copied `rate` times a second, pixels already in the
+// screen's own layout (four bytes, top-down). Frames are due on a fixed schedule, so a slow copy does not
+// lower the rate.
+int copyBand(int seconds, double rate) {
+    if (rate <= 0) return usage();
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN) / 3;
     std::vector<uint32_t> band(static_cast<size_t>(width) * height);
     BITMAPINFO bmi{};
@@ -180,7 +189,9 @@ int copyBand(int seconds) {
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
-    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds) * 1000;
+    const double period = 1000.0 / rate;
+    const DWORD start = GetTickCount();
+    const DWORD end = start + static_cast<DWORD>(seconds) * 1000;
     int frames = 0;
     for (; static_cast<LONG>(GetTickCount() - end) < 0; ++frames) {
         for (size_t i = 0; i < band.size(); ++i) band[i] = static_cast<uint32_t>(i * 7 + frames * 0x010203);
@@ -188,48 +199,168 @@ int copyBand(int seconds) {
         SetDIBitsToDevice(dc, 0, height * 2, width, height, 0, 0, 0, height, band.data(), &bmi,
                           DIB_RGB_COLORS);
         ReleaseDC(nullptr, dc);
-        Sleep(33);
+        const LONG wait =
+            static_cast<LONG>(start + static_cast<DWORD>((frames + 1) * period) - GetTickCount());
+        if (wait > 0) Sleep(static_cast<DWORD>(wait));
     }
     std::printf("%d\n", frames);
     return 0;
 }
 
-int screenshot(int x, int y, int w, int h, const char* path) {
-    if (w <= 0 || h <= 0) return usage();
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = w;
-    bmi.bmiHeader.biHeight = h;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 24;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    const bool ok = BitBlt(memory, 0, 0, w, h, screen, x, y, SRCCOPY);
-    GdiFlush();
-    const DWORD imageSize = static_cast<DWORD>(((w * 3 + 3) & ~3) * h);
+// A rectangle of the screen read into memory of our own, four bytes a pixel, top-down.
+class ScreenGrab {
+public:
+    ScreenGrab(int w, int h)
+        : w_(w)
+        , h_(h) {
+        screen_ = GetDC(nullptr);
+        memory_ = CreateCompatibleDC(screen_);
+        BITMAPINFO bmi = info();
+        dib_ = CreateDIBSection(screen_, &bmi, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        old_ = SelectObject(memory_, dib_);
+    }
+    ~ScreenGrab() {
+        SelectObject(memory_, old_);
+        DeleteObject(dib_);
+        DeleteDC(memory_);
+        ReleaseDC(nullptr, screen_);
+    }
+    ScreenGrab(const ScreenGrab&) = delete;
+    ScreenGrab& operator=(const ScreenGrab&) = delete;
+
+    bool read(int x, int y) {
+        if (!bits_ || !BitBlt(memory_, 0, 0, w_, h_, screen_, x, y, SRCCOPY)) return false;
+        GdiFlush();
+        return true;
+    }
+    const uint32_t* pixels() const { return static_cast<const uint32_t*>(bits_); }
+    size_t size() const { return static_cast<size_t>(w_) * h_; }
+
+private:
+    BITMAPINFO info() const {
+        BITMAPINFO bmi{};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = w_;
+        bmi.bmiHeader.biHeight = -h_;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        bmi.bmiHeader.biCompression = BI_RGB;
+        return bmi;
+    }
+
+    int w_, h_;
+    HDC screen_ = nullptr, memory_ = nullptr;
+    HBITMAP dib_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+// Pixels of the screen's layout as a 24-bit BMP file, the form ImageMagick reads without guessing at alpha.
+bool saveBmp(const uint32_t* pixels, int w, int h, const char* path) {
+    const size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~static_cast<size_t>(3);
+    const DWORD imageSize = static_cast<DWORD>(stride * h);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = w;
+    info.biHeight = h;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = imageSize;
     BITMAPFILEHEADER file{};
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     file.bfSize = file.bfOffBits + imageSize;
-    bmi.bmiHeader.biSizeImage = imageSize;
-    int rc = 1;
-    if (ok) {
-        if (FILE* out = std::fopen(path, "wb")) {
-            std::fwrite(&file, sizeof file, 1, out);
-            std::fwrite(&bmi.bmiHeader, sizeof(BITMAPINFOHEADER), 1, out);
-            std::fwrite(bits, 1, imageSize, out);
-            rc = std::fclose(out) == 0 ? 0 : 1;
-        }
+    std::vector<unsigned char> rows(imageSize, 0);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* from = pixels + static_cast<size_t>(h - 1 - y) * w;
+        unsigned char* to = rows.data() + stride * y;
+        for (int x = 0; x < w; ++x) std::memcpy(to + x * 3, from + x, 3);
     }
-    SelectObject(memory, old);
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return rc;
+    FILE* out = std::fopen(path, "wb");
+    if (!out) return false;
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info, sizeof info, 1, out);
+    std::fwrite(rows.data(), 1, rows.size(), out);
+    return std::fclose(out) == 0;
+}
+
+int screenshot(int x, int y, int w, int h, const char* path) {
+    if (w <= 0 || h <= 0) return usage();
+    ScreenGrab grab(w, h);
+    return grab.read(x, y) && saveBmp(grab.pixels(), w, h, path) ? 0 : 1;
+}
+
+uint64_t hashPixels(const uint32_t* p, size_t n) {
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i) h = (h ^ (p[i] & 0xFFFFFFu)) * 1099511628211ull;
+    return h;
+}
+
+double secondsSince(const LARGE_INTEGER& start, const LARGE_INTEGER& frequency) {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Frames seen from outside the program: the strip is read back to back, thousands of times a second, far
+// more often than anything paints, and every change of its picture is seen. A program may paint a frame
+// in several calls (one per range of changed rows), so changes less than `gap` ms after the one before
+// are taken as the same frame. A strip as tall as the painted area catches every frame, even one that
+// moves only a few rows; a narrow one is read quickly.
+int frameRate(int x, int y, int w, int h, double seconds, double gap) {
+    if (w <= 0 || h <= 0 || seconds <= 0 || gap < 0) return usage();
+    ScreenGrab grab(w, h);
+    if (!grab.read(x, y)) return 1;
+    uint64_t last = hashPixels(grab.pixels(), grab.size());
+    long samples = 1, changes = 0, frames = 0;
+    LARGE_INTEGER frequency, start;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    double elapsed = 0, lastChange = -1;
+    while ((elapsed = secondsSince(start, frequency)) < seconds) {
+        if (!grab.read(x, y)) return 1;
+        ++samples;
+        const uint64_t now = hashPixels(grab.pixels(), grab.size());
+        if (now != last) {
+            ++changes;
+            if (lastChange < 0 || (elapsed - lastChange) * 1000 >= gap) ++frames;
+            lastChange = elapsed;
+        }
+        last = now;
+    }
+    std::printf("frames_per_second=%.1f changes_per_second=%.1f samples_per_second=%.0f frames=%ld "
+                "seconds=%.2f\n",
+                frames / elapsed, changes / elapsed, samples / elapsed, frames, elapsed);
+    return 0;
+}
+
+// Pictures of a rectangle taken every `interval` ms on a fixed schedule, as PREFIX-001.bmp and on; a late
+// picture is taken at once and the ones after keep the schedule. Prints the time the pictures took.
+int record(int x, int y, int w, int h, int count, int interval, const char* prefix) {
+    if (w <= 0 || h <= 0 || count <= 0 || interval <= 0) return usage();
+    ScreenGrab grab(w, h);
+    LARGE_INTEGER frequency, start;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    std::vector<std::vector<uint32_t>> pictures;
+    pictures.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double due = i * interval / 1000.0;
+        const double wait = due - secondsSince(start, frequency);
+        if (wait > 0) Sleep(static_cast<DWORD>(wait * 1000));
+        if (!grab.read(x, y)) return 1;
+        pictures.emplace_back(grab.pixels(), grab.pixels() + grab.size());
+    }
+    const double took = secondsSince(start, frequency);
+    // Written after the last picture, so writing files does not hold back the schedule.
+    for (int i = 0; i < count; ++i) {
+        char path[MAX_PATH];
+        std::snprintf(path, sizeof path, "%s-%03d.bmp", prefix, i + 1);
+        if (!saveBmp(pictures[static_cast<size_t>(i)].data(), w, h, path)) return 1;
+    }
+    std::printf("pictures=%d seconds=%.2f\n", count, took);
+    return 0;
 }
 
 bool cursorAt(int x, int y) {
@@ -347,7 +478,16 @@ int main(int argc, char** argv) {
     if (command == "screenshot" && need(5))
         return screenshot(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                           static_cast<int>(number(argv[4])), static_cast<int>(number(argv[5])), argv[6]);
-    if (command == "copy-band" && need(1)) return copyBand(static_cast<int>(number(argv[2])));
+    if (command == "copy-band" && need(1))
+        return copyBand(static_cast<int>(number(argv[2])), argc > 3 ? std::strtod(argv[3], nullptr) : 30.0);
+    if (command == "frame-rate" && need(5))
+        return frameRate(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
+                         static_cast<int>(number(argv[4])), static_cast<int>(number(argv[5])),
+                         std::strtod(argv[6], nullptr), argc > 7 ? std::strtod(argv[7], nullptr) : 3.0);
+    if (command == "record" && need(7))
+        return record(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
+                      static_cast<int>(number(argv[4])), static_cast<int>(number(argv[5])),
+                      static_cast<int>(number(argv[6])), static_cast<int>(number(argv[7])), argv[8]);
     if (command == "click" && need(2))
         return click(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                      argc > 4 && std::strcmp(argv[4], "right") == 0);
