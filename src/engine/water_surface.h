@@ -86,8 +86,18 @@ public:
         s.store_ = std::make_unique<Store>(s);
         return s;
     }
-    WaterSurface(WaterSurface&&) = default;
-    WaterSurface& operator=(WaterSurface&&) = default;
+    // A surface moved from is empty, so it can never reach buffers that went with the move.
+    WaterSurface(WaterSurface&& other) noexcept { *this = std::move(other); }
+    WaterSurface& operator=(WaterSurface&& other) noexcept {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        gridWidth_ = std::exchange(other.gridWidth_, 0);
+        gridHeight_ = std::exchange(other.gridHeight_, 0);
+        pixelMode_ = std::exchange(other.pixelMode_, 0);
+        b_ = std::exchange(other.b_, WaterBuffers{});
+        store_ = std::move(other.store_);
+        return *this;
+    }
     WaterSurface(const WaterSurface&) = delete;
     WaterSurface& operator=(const WaterSurface&) = delete;
 

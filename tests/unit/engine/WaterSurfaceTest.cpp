@@ -21,6 +21,7 @@ TEST(WaterSurface, OwningAndBorrowingSurfacesGiveTheSameFrames) {
             Session borrowed(z.first, z.second, 4);
             WaterSurface first = WaterSurface::owning(z.first, z.second, mode);
             WaterSurface owned = std::move(first); // its buffers move with it
+            EXPECT_TRUE(first.empty()) << "nothing left to reach them through";
             const std::vector<uint8_t> source(borrowed.source.data(),
                                               borrowed.source.data() + borrowed.source.size());
             std::vector<uint8_t> target(source.size());
