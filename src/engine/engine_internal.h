@@ -110,7 +110,7 @@ inline int shiftLight(uint32_t packed) {
 inline int lineLight(int32_t before, int32_t after) {
     return clampInt(after - before, -kLineSpan, kLineSpan) * kLineLight;
 }
-// Column lines rise to the right toward the light; row lines (rows count upward) rise away from it.
+// Faces that rise to the right or fall toward the top face the light: rows count upward.
 inline int columnLight(const int16_t* columns, int32_t x, int32_t width) {
     return lineLight(columns[x > 0 ? x - 1 : 0], columns[x + 1 < width ? x + 1 : x]);
 }

@@ -63,7 +63,7 @@ inline void lightPixels(uint8_t* out, const int16_t* light, int n) {
 
 #if defined(__i386__) || defined(__x86_64__)
 // Lights 16 gathered pixels in place: lo and hi hold pixels 0-7 and 8-15 as 12 bytes per 128-bit half, light
-// their 16 lights. Signed saturation around 128 is exactly the clamp to 0..255.
+// holds their 16 lights. Signed saturation around 128 is exactly the clamp to 0..255.
 __attribute__((target("avx2"))) inline void lightGathered(__m256i& lo, __m256i& hi, __m256i light) {
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, -1, -1, -1, -1, 4, 4, 4, 5, 5,
                                             5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1);
