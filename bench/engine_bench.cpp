@@ -15,10 +15,33 @@
 namespace {
 
 constexpr int32_t kBusyStrength = 1000;
+// Rain: this many drops a step at fixed pseudo-random cells, enough that every block keeps moving.
+constexpr int kRainDrops = 12;
+constexpr int32_t kRainStrength = 600;
+constexpr int32_t kClassicRainStrength = 256;
+// Rain covers the frame within a hundred steps.
+constexpr int kRainWarmSteps = 200;
 // A drop every step reaches its steady ring of ripples after a few hundred steps.
 constexpr int kWarmSteps = 1200;
 
 namespace water = orvo::water;
+
+// The same drop positions for the engine and the classic water: a fixed-seed sequence over the frame.
+class RainPositions {
+public:
+    RainPositions(int32_t spanX, int32_t spanY)
+        : spanX_(spanX)
+        , spanY_(spanY) {}
+    std::pair<int32_t, int32_t> next() {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        const uint32_t bits = (uint32_t)(state_ >> 32);
+        return {(int32_t)((bits & 0xffff) % (uint32_t)spanX_), (int32_t)((bits >> 16) % (uint32_t)spanY_)};
+    }
+
+private:
+    int32_t spanX_, spanY_;
+    uint64_t state_ = 7;
+};
 
 // One prepared frame, stepped the way the program steps it.
 struct Rig {
@@ -26,6 +49,7 @@ struct Rig {
     water::WaterSurface surface;
     std::vector<int16_t> columnsA, columnsB, flatRows;
     std::vector<uint8_t> source, target;
+    RainPositions rain;
 
     Rig(int32_t width, int32_t height, int mode)
         : w(width)
@@ -35,7 +59,8 @@ struct Rig {
         , columnsB(width)
         , flatRows(height)
         , source((size_t)((width * 3 + 3) & ~3) * height)
-        , target(source.size()) {
+        , target(source.size())
+        , rain(surface.gridWidth(), surface.gridHeight()) {
         water::beginPreparation();
         for (size_t i = 0; i < source.size(); ++i) source[i] = (uint8_t)((i * 2654435761u) >> 13);
         std::memcpy(target.data(), source.data(), source.size());
@@ -43,6 +68,14 @@ struct Rig {
     void busyDrop() { surface.addDrop(surface.gridWidth() / 2, surface.gridHeight() / 2, kBusyStrength); }
     void mouseCycle(bool drop) {
         if (drop) busyDrop();
+        surface.advance(6);
+        surface.render(source.data(), target.data());
+    }
+    void rainCycle() {
+        for (int i = 0; i < kRainDrops; ++i) {
+            const auto [x, y] = rain.next();
+            surface.addDrop(x, y, kRainStrength);
+        }
         surface.advance(6);
         surface.render(source.data(), target.data());
     }
@@ -94,11 +127,31 @@ void registerAll() {
                 water.step(src.data(), dst.data());
             }
         });
+        benchmark::RegisterBenchmark(key("classic_rain", r, 0).c_str(), [r](benchmark::State& st) {
+            orvo::bench::ClassicWater water(r.w, r.h);
+            RainPositions rain(water::gridWidthFor(r.w), water::gridHeightFor(r.h));
+            std::vector<uint8_t> src((size_t)((r.w * 3 + 3) & ~3) * r.h, 9), dst(src.size());
+            auto cycle = [&] {
+                for (int i = 0; i < kRainDrops; ++i) {
+                    const auto [x, y] = rain.next();
+                    water.drop(x * water::kCellSize + water::kCellSize / 2,
+                               y * water::kCellSize + water::kCellSize / 2, kClassicRainStrength);
+                }
+                water.step(src.data(), dst.data());
+            };
+            for (int i = 0; i < 20; ++i) cycle();
+            for (auto _ : st) cycle();
+        });
         for (int mode : {1, 2}) {
             benchmark::RegisterBenchmark(key("mouse_busy", r, mode).c_str(), [r, mode](benchmark::State& st) {
                 Rig rig(r.w, r.h, mode);
                 for (int i = 0; i < kWarmSteps; ++i) rig.mouseCycle(true);
                 for (auto _ : st) rig.mouseCycle(true);
+            });
+            benchmark::RegisterBenchmark(key("rain", r, mode).c_str(), [r, mode](benchmark::State& st) {
+                Rig rig(r.w, r.h, mode);
+                for (int i = 0; i < kRainWarmSteps; ++i) rig.rainCycle();
+                for (auto _ : st) rig.rainCycle();
             });
             benchmark::RegisterBenchmark(key("mouse_calm", r, mode).c_str(), [r, mode](benchmark::State& st) {
                 Rig rig(r.w, r.h, mode);
@@ -158,12 +211,15 @@ int main(int argc, char** argv) {
             auto get = [&](const char* what, int m) { return rec.median(key(what, r, m)); };
             const double busy = get("mouse_busy", mode), calm = get("mouse_calm", mode);
             const double autoMs = get("auto", mode), floorMs = get("floor_memcpy", 0),
-                         classic = get("classic_water", 0);
+                         classic = get("classic_water", 0), rain = get("rain", mode),
+                         classicRain = get("classic_rain", 0);
             if (busy <= 0) continue;
+            auto ratio = [&](double ms) { return floorMs > 0 ? ms / floorMs : 0.0; };
             std::printf("summary %dx%d mode=%d mouse_cycle_ms=%.4f auto_cycle_ms=%.4f floor_ratio=%.3f "
-                        "classic_speedup=%.1f calm_ratio=%.4f\n",
-                        r.w, r.h, mode, busy, autoMs, floorMs > 0 ? busy / floorMs : 0.0,
-                        classic > 0 ? classic / busy : 0.0, calm / busy);
+                        "classic_speedup=%.1f calm_ratio=%.4f rain_cycle_ms=%.4f rain_floor_ratio=%.3f "
+                        "classic_rain_floor_ratio=%.3f\n",
+                        r.w, r.h, mode, busy, autoMs, ratio(busy), classic > 0 ? classic / busy : 0.0,
+                        calm / busy, rain, ratio(rain), ratio(classicRain));
         }
     benchmark::Shutdown();
     return 0;

@@ -6,8 +6,9 @@
 namespace orvo::effect {
 
 // Which rows of the frame an automatic render changed, from the line it used: a row line moves each row
-// by that row's own entry, so a row whose entry is as at the last render shows what it showed; a column
-// line moves every row alike. Render thread only.
+// by that row's own entry and lights it from the difference of its neighbours', so a row whose entry and
+// difference are as at the last render shows what it showed; a column line moves every row alike. Render
+// thread only.
 class LineRenderRows {
 public:
     // The frame no longer shows the last render (a new snapshot, a new thread): every row counts.

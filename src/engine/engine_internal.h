@@ -12,9 +12,12 @@
  *   wide map A  (int16 view) pixel map A's shifts, then the block table at width * mapRows() (a block
  *               whose shifts were refilled this step reads kFreshBlock there) and its quiet mark.
  *   wide map B  compact (see WideLayout): wide map A's shifts and table as last copied, a lines flag, a
- *               quiet mark and copies of the column and row lines. Frames too thin for that hold one packed
- * total displacement (dx low 16 bits, dy high) per frame pixel, or kSkipPixel. Rows above mapRows() repeat
+ *               quiet mark and copies of the column and row lines. Frames too thin for that (at most
+ *               32767 pixels: one pixel wide or high, or 2x2) hold per frame pixel its source pixel's index
+ *               (low 24 bits) and its light (int8, high byte), or kSkipPixel. Rows above mapRows() repeat
  * the last map row.
+ *
+ * No map stores light: the render derives it from the packed shifts and the lines (see pixelLight).
  */
 #ifndef ORVO_ENGINE_INTERNAL_H
 #define ORVO_ENGINE_INTERNAL_H
@@ -92,6 +95,33 @@ inline int16_t packCellB(int qy, bool refill, int count) {
 bool allEqual(const int16_t* p, int64_t n, int16_t value);
 inline bool allZero(const int16_t* p, int64_t n) {
     return allEqual(p, n, 0);
+}
+
+// Light from the upper left of the screen: faces tilted toward it brighten, the others darken. A mouse
+// shift follows the slope (dx with the height's rise to the right, dy with its rise upward), so dx - dy is
+// how far a face turns toward the light. A line is lit from its own slope, its entries taken as heights.
+constexpr int kShiftLight = 3; // per pixel of dx - dy
+constexpr int kLineLight = 6;  // per unit of difference across two line entries
+constexpr int kLineSpan = 16;  // the steepest line difference that still adds light
+constexpr int kMaxLight = 96;  // bright enough to see on any picture, not enough to wash it out
+inline int shiftLight(uint32_t packed) {
+    return (shiftX(packed) - shiftY(packed)) * kShiftLight;
+}
+inline int lineLight(int32_t before, int32_t after) {
+    return clampInt(after - before, -kLineSpan, kLineSpan) * kLineLight;
+}
+// Faces that rise to the right or fall toward the top face the light: rows count upward.
+inline int columnLight(const int16_t* columns, int32_t x, int32_t width) {
+    return lineLight(columns[x > 0 ? x - 1 : 0], columns[x + 1 < width ? x + 1 : x]);
+}
+inline int rowLight(const int16_t* rows, int32_t r, int32_t height) {
+    return lineLight(rows[r + 1 < height ? r + 1 : r], rows[r > 0 ? r - 1 : 0]);
+}
+inline int pixelLight(int sum) {
+    return clampInt(sum, -kMaxLight, kMaxLight);
+}
+inline uint8_t lit(uint8_t v, int light) {
+    return (uint8_t)clampInt(v + light, 0, 255);
 }
 
 inline void copyPixel(uint8_t* out, const uint8_t* in) {

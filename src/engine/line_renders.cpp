@@ -6,10 +6,6 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 using namespace orvo::engine;
 
 namespace {
@@ -17,20 +13,28 @@ namespace {
 // Wide enough that frames up to 8K take one or two bands: every band walks all rows again.
 constexpr int32_t kBand = 8192;
 
-// One row of a band: n pixels whose source byte offsets within the row are known.
-using RowCopy = void (*)(uint8_t* out, const uint8_t* in, const int32_t* offsets, int n, bool endsRow,
-                         bool wideReads);
+// One row of a band: n pixels whose source byte offsets within the row and lights are known.
+using RowCopy = void (*)(uint8_t* out, const uint8_t* in, const int32_t* offsets, const int16_t* light, int n,
+                         bool endsRow, bool wideReads);
 
-void copyRowScalar(uint8_t* out, const uint8_t* in, const int32_t* offsets, int n, bool endsRow,
-                   bool wideReads) {
+void copyRowScalar(uint8_t* out, const uint8_t* in, const int32_t* offsets, const int16_t* light, int n,
+                   bool endsRow, bool wideReads) {
     copyPixels(out, in, offsets, n, endsRow, wideReads);
+    lightPixels(out, light, n);
+}
+
+// A whole row moved by a row line takes one light.
+using RowLight = void (*)(uint8_t* out, const uint8_t* in, size_t bytes, int light);
+
+void lightRowScalar(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
+    for (size_t i = 0; i < bytes; ++i) out[i] = lit(in[i], light);
 }
 
 #if defined(__i386__) || defined(__x86_64__)
 // 16 pixels per step in two gathers; each step writes 4 spare bytes that the next one overwrites, so the
 // gathers stop two pixels short of the row's end.
 __attribute__((target("avx2"))) void copyRowAvx2(uint8_t* out, const uint8_t* in, const int32_t* offsets,
-                                                 int n, bool endsRow, bool wideReads) {
+                                                 const int16_t* light, int n, bool endsRow, bool wideReads) {
     int i = 0;
     if (wideReads) {
         const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2,
@@ -39,8 +43,9 @@ __attribute__((target("avx2"))) void copyRowAvx2(uint8_t* out, const uint8_t* in
         for (; i + 18 <= n; i += 16) {
             const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + i));
             const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + i + 8));
-            const __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, lo, 1), pack);
-            const __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, hi, 1), pack);
+            __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, lo, 1), pack);
+            __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, hi, 1), pack);
+            lightGathered(a, b, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + i)));
             uint8_t* o = out + i * 3;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(a));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 12), _mm256_extracti128_si256(a, 1));
@@ -48,7 +53,19 @@ __attribute__((target("avx2"))) void copyRowAvx2(uint8_t* out, const uint8_t* in
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 36), _mm256_extracti128_si256(b, 1));
         }
     }
-    if (i < n) copyPixels(out + i * 3, in, offsets + i, n - i, endsRow, wideReads);
+    if (i < n) copyRowScalar(out + i * 3, in, offsets + i, light + i, n - i, endsRow, wideReads);
+}
+
+// Signed saturation around 128 is exactly the clamp to 0..255.
+__attribute__((target("sse2"))) void lightRowSse2(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
+    const __m128i bias = _mm_set1_epi8((char)0x80), add = _mm_set1_epi8((char)light);
+    size_t i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(v, bias), add), bias));
+    }
+    lightRowScalar(out + i, in + i, bytes - i, light);
 }
 #endif
 
@@ -60,6 +77,14 @@ RowCopy rowCopy(Level lv) {
     return copyRowScalar;
 }
 
+RowLight rowLighter(Level lv) {
+#if defined(__i386__) || defined(__x86_64__)
+    if (lv >= kSse2) return lightRowSse2;
+#endif
+    (void)lv;
+    return lightRowScalar;
+}
+
 } // namespace
 
 extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const uint8_t* source,
@@ -69,18 +94,20 @@ extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const u
     const RowCopy copyRow = rowCopy(level());
     // Every row takes the same columns: their byte offsets are worked out once per band of columns.
     int32_t offsets[kBand];
+    int16_t light[kBand];
     for (int32_t x0 = 0; x0 < width; x0 += kBand) {
         const int n = width - x0 < kBand ? width - x0 : kBand;
         int32_t highest = 0;
         for (int i = 0; i < n; ++i) {
             offsets[i] = clampInt(x0 + i + columnLine[x0 + i], 0, width - 1) * 3;
             highest = offsets[i] > highest ? offsets[i] : highest;
+            light[i] = (int16_t)pixelLight(columnLight(columnLine, x0 + i, width));
         }
         // Only the last pixel of a row without padding cannot be read as 4 bytes, and only in the top row.
         const bool lastRowWide = stride > (size_t)width * 3 || highest < (width - 1) * 3;
         for (int32_t r = 0; r < height; ++r)
-            copyRow(target + r * stride + (size_t)x0 * 3, source + r * stride, offsets, n, x0 + n == width,
-                    r + 1 < height || lastRowWide);
+            copyRow(target + r * stride + (size_t)x0 * 3, source + r * stride, offsets, light, n,
+                    x0 + n == width, r + 1 < height || lastRowWide);
     }
 }
 
@@ -88,8 +115,13 @@ extern "C" void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint
                                               int32_t width, int32_t height) {
     if (!rowLine || !source || !target || !frameFits(width, height)) return;
     const size_t stride = (size_t)strideOf(width);
+    const RowLight lightRow = rowLighter(level());
     for (int32_t r = 0; r < height; ++r) {
         const int32_t sy = clampInt(r + rowLine[r], 0, height - 1);
-        std::memcpy(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3);
+        const int light = pixelLight(rowLight(rowLine, r, height));
+        if (light)
+            lightRow(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3, light);
+        else
+            std::memcpy(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3);
     }
 }

@@ -41,8 +41,17 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
     const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height), rows = mapRows(gridH);
     const bool lines = d.columns || d.rows;
     if (!lines && ((d.quiet && *d.quiet == kQuiet) || allZero(d.table, tableSize(gridW, gridH)))) return;
-    RowJob job{source, nullptr, nullptr, d.columns,       0,
-               0,      width,   height,  strideOf(width), readLimitOf(width, height)};
+    RowJob job{source,
+               nullptr,
+               nullptr,
+               d.columns,
+               0,
+               0,
+               0,
+               width,
+               height,
+               strideOf(width),
+               readLimitOf(width, height)};
     const SpanKernel span = spanKernel(level(), job.stride);
     Runs runs;
     for (int32_t r = 0; r < height;) {
@@ -61,6 +70,7 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
             job.out = target + (size_t)r * job.stride;
             job.shifts = d.shifts + (size_t)(r < rows ? r : rows - 1) * width;
             job.rowShift = d.rows ? d.rows[r] : 0;
+            job.rowLight = d.rows ? rowLight(d.rows, r, height) : 0;
             for (int k = 0; k < runs.count; ++k) span(job, runs.x0[k], runs.x1[k], runs.mouse[k]);
         }
     }

@@ -8,7 +8,9 @@
 namespace orvo::engine {
 namespace {
 
-constexpr int32_t kMaxDisplacement = 32767;
+// Thin frames hold at most 32767 pixels, so a source pixel's index fits below the light byte.
+constexpr int32_t kIndexBits = 24;
+constexpr int32_t kIndexMask = (1 << kIndexBits) - 1;
 
 void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width, int32_t height) {
     const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height), rows = mapRows(gridH);
@@ -44,13 +46,15 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
     b[l.quiet] = rendering ? 0 : kQuiet;
 }
 
-// Thin frames: every pixel's whole displacement, or kSkipPixel where a mouse-only render leaves it alone.
+// Thin frames: every pixel's source pixel and light, or kSkipPixel where a mouse-only render leaves it alone.
+// The light never reaches -128, so no entry reads as kSkipPixel.
 void buildWhole(int32_t* b, const int16_t* a, const int16_t* columnLine, const int16_t* rowLine,
                 int32_t width, int32_t height) {
     const int32_t gridW = gridWidthOf(width), rows = mapRows(gridHeightOf(height));
     const int16_t* table = a + (int64_t)width * rows;
     for (int32_t r = 0; r < height; ++r) {
         const int32_t mr = r < rows ? r : rows - 1;
+        const int rowLit = rowLine ? rowLight(rowLine, r, height) : 0;
         for (int32_t x = 0; x < width; ++x) {
             const bool mouse = table[(int64_t)(mr / kCell) * gridW + x / kCell] != 0;
             int32_t& out = b[(int64_t)r * width + x];
@@ -59,11 +63,12 @@ void buildWhole(int32_t* b, const int16_t* a, const int16_t* columnLine, const i
                 continue;
             }
             const uint32_t p = mouse ? (uint16_t)a[(int64_t)mr * width + x] : 0;
-            const int32_t dx =
-                clampInt(shiftX(p) + (columnLine ? columnLine[x] : 0), -kMaxDisplacement, kMaxDisplacement);
-            const int32_t dy =
-                clampInt(shiftY(p) + (rowLine ? rowLine[r] : 0), -kMaxDisplacement, kMaxDisplacement);
-            out = (int32_t)((uint32_t)(uint16_t)dx | ((uint32_t)(uint16_t)dy << 16));
+            const int64_t sx = clampInt(x + shiftX(p) + (columnLine ? columnLine[x] : 0), 0, width - 1);
+            const int64_t sy = clampInt(r + shiftY(p) + (rowLine ? rowLine[r] : 0), 0, height - 1);
+            const int light =
+                pixelLight(shiftLight(p) + (columnLine ? columnLight(columnLine, x, width) : 0) + rowLit);
+            out = (int32_t)(((uint32_t)(sy * width + sx) & kIndexMask) |
+                            ((uint32_t)(uint8_t)light << kIndexBits));
         }
     }
 }
@@ -74,9 +79,10 @@ void renderWhole(const int32_t* b, const uint8_t* source, uint8_t* target, int32
         for (int32_t x = 0; x < width; ++x) {
             const int32_t e = b[(int64_t)r * width + x];
             if (e == kSkipPixel) continue;
-            const int32_t sx = clampInt(x + (int16_t)(e & 0xffff), 0, width - 1);
-            const int32_t sy = clampInt(r + (e >> 16), 0, height - 1);
-            copyPixel(target + (int64_t)r * stride + x * 3, source + (int64_t)sy * stride + sx * 3);
+            const int32_t at = e & kIndexMask, light = (int8_t)((uint32_t)e >> kIndexBits);
+            const uint8_t* in = source + (int64_t)(at / width) * stride + (int64_t)(at % width) * 3;
+            uint8_t* out = target + (int64_t)r * stride + x * 3;
+            for (int c = 0; c < 3; ++c) out[c] = lit(in[c], light);
         }
 }
 

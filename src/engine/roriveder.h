@@ -4,6 +4,7 @@
  * never writes outside the buffers it is given. Cells are 8x8 pixels: gridW = width / 8 + 1,
  * gridH = height / 8 + 1. Cell y and pixel rows count from the bottom edge. Surfaces are 24-bit
  * (blue, green, red), bottom-up, rows padded to 4 bytes. All functions use the C calling convention.
+ * Every render also lights the picture from the water's slope, as from the upper left of the screen.
  */
 #ifndef ORVO_RORIVEDER_H
 #define ORVO_RORIVEDER_H

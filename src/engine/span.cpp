@@ -3,14 +3,11 @@
 // beyond the frame edge it is clamped to anyway.
 #include "span.h"
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace orvo::engine {
 
 void spanScalar(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
     int32_t offsets[16];
+    int16_t light[16];
     for (int32_t x = x0; x < x1; x += 16) {
         const int n = x1 - x < 16 ? x1 - x : 16;
         int32_t highest = 0;
@@ -20,8 +17,11 @@ void spanScalar(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
             const int sy = clampInt(j.row + shiftY(p) + j.rowShift, 0, j.height - 1);
             offsets[i] = sy * j.stride + sx * 3;
             highest = offsets[i] > highest ? offsets[i] : highest;
+            light[i] = (int16_t)pixelLight(
+                shiftLight(p) + (j.columns ? columnLight(j.columns, x + i, j.width) : 0) + j.rowLight);
         }
         copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, highest <= j.readLimit);
+        lightPixels(j.out + x * 3, light, n);
     }
 }
 
@@ -29,6 +29,37 @@ void spanScalar(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
 namespace {
 inline int16_t saturate16(int32_t v) {
     return (int16_t)clampInt(v, -32768, 32767);
+}
+
+// Column lights of pixels x .. x+n-1 (n <= 8): whole vectors inside the row, the edges one by one.
+__attribute__((target("sse2"))) inline __m128i columnLights8(const RowJob& j, int32_t x, int n) {
+    if (!j.columns) return _mm_setzero_si128();
+    if (n == 8 && x >= 1 && x + 9 <= j.width) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x - 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x + 1));
+        const __m128i d =
+            _mm_min_epi16(_mm_max_epi16(_mm_subs_epi16(after, before), _mm_set1_epi16(-kLineSpan)),
+                          _mm_set1_epi16(kLineSpan));
+        return _mm_mullo_epi16(d, _mm_set1_epi16(kLineLight));
+    }
+    alignas(16) int16_t part[8] = {};
+    for (int i = 0; i < n; ++i) part[i] = (int16_t)columnLight(j.columns, x + i, j.width);
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(part));
+}
+
+__attribute__((target("avx2"))) inline __m256i columnLights16(const RowJob& j, int32_t x, int n) {
+    if (!j.columns) return _mm256_setzero_si256();
+    if (n == 16 && x >= 1 && x + 17 <= j.width) {
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x - 1));
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x + 1));
+        const __m256i d = _mm256_min_epi16(
+            _mm256_max_epi16(_mm256_subs_epi16(after, before), _mm256_set1_epi16(-kLineSpan)),
+            _mm256_set1_epi16(kLineSpan));
+        return _mm256_mullo_epi16(d, _mm256_set1_epi16(kLineLight));
+    }
+    alignas(32) int16_t part[16] = {};
+    for (int i = 0; i < n; ++i) part[i] = (int16_t)columnLight(j.columns, x + i, j.width);
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(part));
 }
 } // namespace
 
@@ -38,9 +69,12 @@ __attribute__((target("sse2"))) void spanSse2(const RowJob& j, int32_t x0, int32
                   maxY = _mm_set1_epi16((int16_t)(j.height - 1));
     const __m128i rowShift = _mm_set1_epi16(saturate16(j.rowShift)), row = _mm_set1_epi16((int16_t)j.row);
     const __m128i weights = _mm_set1_epi32((3 << 16) | j.stride), limit = _mm_set1_epi32(j.readLimit);
-    const bool plain = !j.columns && j.rowShift == 0;
+    const __m128i rowLight = _mm_set1_epi16((int16_t)j.rowLight), shiftGain = _mm_set1_epi16(kShiftLight);
+    const __m128i maxLight = _mm_set1_epi16(kMaxLight), minLight = _mm_set1_epi16(-kMaxLight);
+    const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
     const uint8_t* own = j.source + (size_t)j.row * j.stride;
     alignas(16) int32_t offsets[8];
+    alignas(16) int16_t light[8];
     for (int32_t x = x0; x < x1; x += 8) {
         const int n = x1 - x < 8 ? x1 - x : 8;
         __m128i p = zero, c = zero;
@@ -60,10 +94,14 @@ __attribute__((target("sse2"))) void spanSse2(const RowJob& j, int32_t x0, int32
             std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
             continue;
         }
-        __m128i sx = _mm_adds_epi16(_mm_srai_epi16(_mm_slli_epi16(p, 8), 8), c);
+        const __m128i dx = _mm_srai_epi16(_mm_slli_epi16(p, 8), 8), dy = _mm_srai_epi16(p, 8);
+        __m128i lights =
+            _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(dx, dy), shiftGain), columnLights8(j, x, n));
+        lights = _mm_min_epi16(_mm_max_epi16(_mm_add_epi16(lights, rowLight), minLight), maxLight);
+        __m128i sx = _mm_adds_epi16(dx, c);
         sx = _mm_adds_epi16(sx, _mm_add_epi16(lane, _mm_set1_epi16((int16_t)x)));
         sx = _mm_min_epi16(_mm_max_epi16(sx, zero), maxX);
-        __m128i sy = _mm_adds_epi16(_mm_adds_epi16(_mm_srai_epi16(p, 8), rowShift), row);
+        __m128i sy = _mm_adds_epi16(_mm_adds_epi16(dy, rowShift), row);
         sy = _mm_min_epi16(_mm_max_epi16(sy, zero), maxY);
         const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(sy, sx), weights);
         const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(sy, sx), weights);
@@ -72,6 +110,9 @@ __attribute__((target("sse2"))) void spanSse2(const RowJob& j, int32_t x0, int32
         const bool wide =
             !_mm_movemask_epi8(_mm_or_si128(_mm_cmpgt_epi32(lo, limit), _mm_cmpgt_epi32(hi, limit)));
         copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, wide);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(lights, zero)) == 0xffff) continue;
+        _mm_store_si128(reinterpret_cast<__m128i*>(light), lights);
+        lightPixels(j.out + x * 3, light, n);
     }
 }
 
@@ -83,12 +124,16 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
     const __m256i rowShift = _mm256_set1_epi16(saturate16(j.rowShift)),
                   row = _mm256_set1_epi16((int16_t)j.row);
     const __m256i weights = _mm256_set1_epi32((3 << 16) | j.stride), limit = _mm256_set1_epi32(j.readLimit);
-    const bool plain = !j.columns && j.rowShift == 0;
+    const __m256i rowLight = _mm256_set1_epi16((int16_t)j.rowLight),
+                  shiftGain = _mm256_set1_epi16(kShiftLight);
+    const __m256i maxLight = _mm256_set1_epi16(kMaxLight), minLight = _mm256_set1_epi16(-kMaxLight);
+    const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
     const uint8_t* own = j.source + (size_t)j.row * j.stride;
     // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
     const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
                                           5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     alignas(32) int32_t offsets[16];
+    alignas(32) int16_t light[16];
     for (int32_t x = x0; x < x1; x += 16) {
         const int n = x1 - x < 16 ? x1 - x : 16;
         __m256i p = zero, c = zero;
@@ -108,10 +153,14 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
             std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
             continue;
         }
-        __m256i sx = _mm256_adds_epi16(_mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8), c);
+        const __m256i dx = _mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8), dy = _mm256_srai_epi16(p, 8);
+        __m256i lights = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(dx, dy), shiftGain),
+                                          columnLights16(j, x, n));
+        lights = _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(lights, rowLight), minLight), maxLight);
+        __m256i sx = _mm256_adds_epi16(dx, c);
         sx = _mm256_adds_epi16(sx, _mm256_add_epi16(lane, _mm256_set1_epi16((int16_t)x)));
         sx = _mm256_min_epi16(_mm256_max_epi16(sx, zero), maxX);
-        __m256i sy = _mm256_adds_epi16(_mm256_adds_epi16(_mm256_srai_epi16(p, 8), rowShift), row);
+        __m256i sy = _mm256_adds_epi16(_mm256_adds_epi16(dy, rowShift), row);
         sy = _mm256_min_epi16(_mm256_max_epi16(sy, zero), maxY);
         // The unpacks work within 128-bit halves: lo holds pixels 0-3 and 8-11, hi 4-7 and 12-15.
         const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sy, sx), weights);
@@ -125,8 +174,9 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
         if (wide && x + 16 + 2 <= x1) {
             uint8_t* out = j.out + x * 3;
             const int* base = reinterpret_cast<const int*>(j.source);
-            const __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, first, 1), pack);
-            const __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, second, 1), pack);
+            __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, first, 1), pack);
+            __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, second, 1), pack);
+            lightGathered(a, b, lights);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_extracti128_si256(a, 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_castsi256_si128(b));
@@ -136,6 +186,9 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
         _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), first);
         _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), second);
         copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, wide);
+        if (_mm256_testz_si256(lights, lights)) continue;
+        _mm256_store_si256(reinterpret_cast<__m256i*>(light), lights);
+        lightPixels(j.out + x * 3, light, n);
     }
 }
 #endif

@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+#if defined(__i386__) || defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace orvo::engine {
 
 struct RowJob {
@@ -13,7 +17,7 @@ struct RowJob {
     uint8_t* out;           // target row
     const uint16_t* shifts; // this row's mouse shifts, or null
     const int16_t* columns; // column line, or null
-    int32_t row, rowShift;
+    int32_t row, rowShift, rowLight;
     int32_t width, height, stride;
     int32_t readLimit; // highest source offset where 4 bytes can be read
 };
@@ -49,6 +53,28 @@ inline void copyPixels(uint8_t* out, const uint8_t* base, const int32_t* offsets
     }
     if (endsRun) copyPixel(out + m * 3, base + offsets[m]);
 }
+
+// Lights n pixels already written; light[i] is pixel i's, within +-kMaxLight.
+inline void lightPixels(uint8_t* out, const int16_t* light, int n) {
+    for (int i = 0; i < n; ++i)
+        if (light[i])
+            for (int c = 0; c < 3; ++c) out[i * 3 + c] = lit(out[i * 3 + c], light[i]);
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+// Lights 16 gathered pixels in place: lo and hi hold pixels 0-7 and 8-15 as 12 bytes per 128-bit half, light
+// holds their 16 lights. Signed saturation around 128 is exactly the clamp to 0..255.
+__attribute__((target("avx2"))) inline void lightGathered(__m256i& lo, __m256i& hi, __m256i light) {
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, -1, -1, -1, -1, 4, 4, 4, 5, 5,
+                                            5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1);
+    const __m256i bias = _mm256_set1_epi8((char)0x80);
+    const __m256i bytes = _mm256_packs_epi16(light, light); // lights 0-7 twice, then 8-15 twice
+    const __m256i first = _mm256_shuffle_epi8(_mm256_permute4x64_epi64(bytes, 0x00), spread);
+    const __m256i second = _mm256_shuffle_epi8(_mm256_permute4x64_epi64(bytes, 0xaa), spread);
+    lo = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(lo, bias), first), bias);
+    hi = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(hi, bias), second), bias);
+}
+#endif
 
 } // namespace orvo::engine
 

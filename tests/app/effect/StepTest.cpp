@@ -219,8 +219,11 @@ TEST_F(StepTest, AutomaticRendersAreWholeAndFlagEveryRowTheyChange) {
             });
         }
         EXPECT_GT(changedRows, 0) << "direction " << direction;
+        // Light makes a row change with its neighbours' entries too, so the measure is the rows that really
+        // changed: flags stay close to them, far from every row.
         if (direction < 2) {
-            EXPECT_LT(flaggedRows, 6 * kRegion.height()) << "a row line flags only moved rows";
+            EXPECT_LT(flaggedRows, changedRows * 3 / 2) << "a row line flags only moved rows";
+            EXPECT_LT(flaggedRows, 12 * kRegion.height()) << "a row line flags only moved rows";
         }
     }
 }

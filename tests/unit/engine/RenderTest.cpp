@@ -1,8 +1,10 @@
 // What the renders show: identity for still water, restoring still areas, and both pixel modes agreeing.
 #include "EngineHarness.h"
+#include "engine_internal.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace orvo::test {
@@ -109,8 +111,15 @@ TEST(Render, BothPixelModesGiveTheSamePicture) {
     }
 }
 
+// The source pixel at sx, sy under a light.
+std::array<uint8_t, 3> litPixel(const Session& s, int32_t sx, int32_t sy, int light) {
+    const uint8_t* in = &s.source[(size_t)sy * strideOf(s.w) + sx * 3];
+    return {engine::lit(in[0], light), engine::lit(in[1], light), engine::lit(in[2], light)};
+}
+
 // A straightforward model of pixel mode 1: a rendered pixel shows the source pixel its shift (plus the lines)
-// points at, clamped to the frame; blocks a mouse-only render leaves alone keep what the target had.
+// points at, clamped to the frame, under the light of its shift and lines; blocks a mouse-only render leaves
+// alone keep what the target had.
 TEST(Render, EveryPixelShowsWhereItsShiftPoints) {
     for (const Size& z : {Size{203, 79}, Size{64, 64}, Size{560, 64}, Size{37, 5}}) {
         Session s(z.w, z.h);
@@ -138,11 +147,16 @@ TEST(Render, EveryPixelShowsWhereItsShiftPoints) {
                     }
                     const uint16_t p = mouse ? (uint16_t)s.pixA[(size_t)mr * s.w + x] : 0;
                     int32_t sx = x + (int8_t)(p & 0xff), sy = y + (int8_t)(p >> 8);
+                    int light = engine::shiftLight(p);
+                    if (lines)
+                        light += engine::columnLight(horizontal ? s.columnLine(d) : s.zeroCol.data(), x, s.w);
+                    if (lines)
+                        light += engine::rowLight(horizontal ? s.zeroRow.data() : s.rowLine(d), y, s.h);
                     if (lines && horizontal) sx += s.columnLine(d)[x];
                     if (lines && !horizontal) sy += s.rowLine(d)[y];
                     sx = std::clamp(sx, 0, s.w - 1);
                     sy = std::clamp(sy, 0, s.h - 1);
-                    ASSERT_EQ(0, std::memcmp(got, &s.source[(size_t)sy * stride + sx * 3], 3))
+                    ASSERT_EQ(0, std::memcmp(got, litPixel(s, sx, sy, engine::pixelLight(light)).data(), 3))
                         << z.w << "x" << z.h << " step " << step << " at " << x << "," << y;
                 }
         }
@@ -170,6 +184,7 @@ TEST(Render, ShiftsChangeSmoothlyAcrossBlocks) {
     EXPECT_LE(pixelJump, cellStep / 4 / 8 + 1);
 }
 
+// Each column (or row) is lit alike, from its line's slope.
 TEST(Render, AutomaticWaveMovesWholeColumnsOrRows) {
     Session s(57, 31);
     s.lines(200, 60, 100, 1.0);
@@ -181,7 +196,10 @@ TEST(Render, AutomaticWaveMovesWholeColumnsOrRows) {
             for (int32_t x = 0; x < s.w; ++x) {
                 const int32_t sx = horizontal ? std::clamp(x + s.columnLine(d)[x], 0, s.w - 1) : x;
                 const int32_t sy = horizontal ? y : std::clamp(y + s.rowLine(d)[y], 0, s.h - 1);
-                ASSERT_EQ(0, std::memcmp(&s.target[y * stride + x * 3], &s.source[sy * stride + sx * 3], 3));
+                const int light = horizontal ? engine::columnLight(s.columnLine(d), x, s.w)
+                                             : engine::rowLight(s.rowLine(d), y, s.h);
+                ASSERT_EQ(0, std::memcmp(&s.target[y * stride + x * 3],
+                                         litPixel(s, sx, sy, engine::pixelLight(light)).data(), 3));
             }
     }
 }

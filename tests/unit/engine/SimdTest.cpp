@@ -102,5 +102,55 @@ TEST_F(Simd, FramesMatchScalarAtEveryLevel) {
         }
 }
 
+// Light saturates at black and white: pictures that sit at those edges, through every render path.
+TEST_F(Simd, LitFramesMatchScalarOnPicturesAtBlackAndWhite) {
+    struct Picture {
+        const char* name;
+        uint8_t (*byte)(size_t i);
+    };
+    const Picture pictures[] = {
+        {"black", [](size_t) { return uint8_t(0); }},
+        {"white", [](size_t) { return uint8_t(255); }},
+        {"stripes", [](size_t i) { return uint8_t((i / 3) % 2 ? 255 : 0); }},
+        {"near edges", [](size_t i) { return uint8_t(i % 7 < 3 ? 250 - i % 7 : 3 + i % 7); }},
+    };
+    for (Level lv : vectorLevels())
+        for (const Picture& pic : pictures)
+            for (const auto& z : {std::pair{203, 79}, std::pair{560, 64}, std::pair{40, 2}}) {
+                Session ref(z.first, z.second), vec(z.first, z.second);
+                for (Session* s : {&ref, &vec})
+                    for (size_t i = 0; i < s->source.size(); ++i) s->source[i] = pic.byte(i);
+                for (int step = 0; step < 24; ++step) {
+                    const int mode = 1 + step % 2;
+                    for (Session* s : {&ref, &vec}) {
+                        engine::forceLevel(s == &ref ? engine::kScalar : lv);
+                        if (step % 6 == 0) s->drop((step * 7) % s->gw, (step * 3) % s->gh, 3000);
+                        s->waveStep(mode);
+                        s->lines(step * 29, 90, 100, 1.3);
+                        switch (step % 5) {
+                        case 0:
+                            s->renderMouse(mode);
+                            break;
+                        case 1:
+                            s->renderMixed(mode, Dir::LeftRight);
+                            break;
+                        case 2:
+                            s->renderMixed(mode, Dir::TopDown);
+                            break;
+                        case 3:
+                            s->renderAuto(step % 2 ? Dir::RightLeft : Dir::BottomUp);
+                            break;
+                        case 4:
+                            s->renderTitle();
+                            break;
+                        }
+                    }
+                    ASSERT_TRUE(ref.targetEquals(vec.target))
+                        << "level " << lv << " " << pic.name << " " << z.first << "x" << z.second << " step "
+                        << step;
+                }
+            }
+}
+
 } // namespace
 } // namespace orvo::test
