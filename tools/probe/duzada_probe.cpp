@@ -174,6 +174,18 @@ int pixel(int x, int y) {
     return 0;
 }
 
+// Four bytes a pixel, top-down: the screen's own layout.
+BITMAPINFO topDown32(int w, int h) {
+    BITMAPINFO bmi{};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = w;
+    bmi.bmiHeader.biHeight = -h;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    return bmi;
+}
+
 // A yardstick for processor readings on a given host: the plainest way to keep the bottom third of the
 // screen changing, a picture the screen's width copied `rate` times a second, pixels already in the
 // screen's own layout (four bytes, top-down). Frames are due on a fixed schedule, so a slow copy does not
@@ -182,13 +194,7 @@ int copyBand(int seconds, double rate) {
     if (rate <= 0) return usage();
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN) / 3;
     std::vector<uint32_t> band(static_cast<size_t>(width) * height);
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = -height;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO bmi = topDown32(width, height);
     const double period = 1000.0 / rate;
     const DWORD start = GetTickCount();
     const DWORD end = start + static_cast<DWORD>(seconds) * 1000;
@@ -215,7 +221,7 @@ public:
         , h_(h) {
         screen_ = GetDC(nullptr);
         memory_ = CreateCompatibleDC(screen_);
-        BITMAPINFO bmi = info();
+        BITMAPINFO bmi = topDown32(w, h);
         dib_ = CreateDIBSection(screen_, &bmi, DIB_RGB_COLORS, &bits_, nullptr, 0);
         old_ = SelectObject(memory_, dib_);
     }
@@ -237,17 +243,6 @@ public:
     size_t size() const { return static_cast<size_t>(w_) * h_; }
 
 private:
-    BITMAPINFO info() const {
-        BITMAPINFO bmi{};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = w_;
-        bmi.bmiHeader.biHeight = -h_;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        bmi.bmiHeader.biCompression = BI_RGB;
-        return bmi;
-    }
-
     int w_, h_;
     HDC screen_ = nullptr, memory_ = nullptr;
     HBITMAP dib_ = nullptr;
@@ -311,24 +306,24 @@ double secondsSince(const LARGE_INTEGER& start, const LARGE_INTEGER& frequency) 
 int frameRate(int x, int y, int w, int h, double seconds, double gap) {
     if (w <= 0 || h <= 0 || seconds <= 0 || gap < 0) return usage();
     ScreenGrab grab(w, h);
-    if (!grab.read(x, y)) return 1;
-    uint64_t last = hashPixels(grab.pixels(), grab.size());
-    long samples = 1, changes = 0, frames = 0;
+    uint64_t last = 0;
+    long samples = 0, changes = 0, frames = 0;
     LARGE_INTEGER frequency, start;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
     double elapsed = 0, lastChange = -1;
     while ((elapsed = secondsSince(start, frequency)) < seconds) {
-        if (!grab.read(x, y)) return 1;
-        ++samples;
+        // A failed read is left out rather than ending the count.
+        if (!grab.read(x, y)) continue;
         const uint64_t now = hashPixels(grab.pixels(), grab.size());
-        if (now != last) {
+        if (samples++ > 0 && now != last) {
             ++changes;
             if (lastChange < 0 || (elapsed - lastChange) * 1000 >= gap) ++frames;
             lastChange = elapsed;
         }
         last = now;
     }
+    if (samples == 0) return 1;
     std::printf("frames_per_second=%.1f changes_per_second=%.1f samples_per_second=%.0f frames=%ld "
                 "seconds=%.2f\n",
                 frames / elapsed, changes / elapsed, samples / elapsed, frames, elapsed);
