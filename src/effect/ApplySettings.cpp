@@ -85,6 +85,7 @@ void ApplyEffectSettings(EffectContext& c, const EffectSettings& s) {
         std::chrono::microseconds(1'000'000 / (displayRate > 0 ? displayRate : kUsualDisplayRate));
     plan.Optimization = s.Optimization;
     c.Render.AutoPhase = 0;
+    c.Render.AutoStepCarry = {};
 
     if (needsCapture(c, s)) {
         const Rect& r = s.RegionRect;

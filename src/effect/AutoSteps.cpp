@@ -6,10 +6,10 @@
 
 namespace orvo::effect {
 
-// A cycle stands for as many steps as make a frame interval: no more frames than the display shows, each
-// showing the wave where the steps one by one would have brought it.
+// A cycle stands for the steps of its length: no more frames than the display shows, each showing the
+// wave where the steps one by one would have brought it.
 void AutoWaveStep(RenderThreadContext& r) {
-    steps::advanceAutoWave(r, steps::autoStepsPerRender(r.Plan));
+    steps::advanceAutoWave(r, steps::autoStepsThisCycle(r.Plan, r.Own.AutoStepCarry));
 }
 
 void AutoRenderStep(RenderThreadContext& r) {

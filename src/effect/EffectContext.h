@@ -80,6 +80,7 @@ struct RenderState {
     water::WaterSurface Water;
     WaveLineBuffers Lines;
     int32_t AutoPhase = 0;
+    std::chrono::microseconds AutoStepCarry{0}; // the part of a step the automatic cycles have run ahead
     bool StepToggle = false;
     const uint8_t* SourcePixels = nullptr; // the snapshot the renders read
     uint64_t PostedGeneration = 0;         // the render last announced

@@ -18,17 +18,19 @@ void advanceWave(RenderThreadContext& r, water::WaveLines lines) {
     r.Own.Water.advance(kDesktopDamping, lines);
 }
 
-int autoStepsPerRender(const EffectPlan& plan) {
-    const std::chrono::microseconds step = std::chrono::milliseconds(plan.StepDelay);
-    if (step.count() <= 0 || step >= plan.FrameInterval) return 1;
-    return static_cast<int>((plan.FrameInterval.count() + step.count() - 1) / step.count());
-}
-
 std::chrono::microseconds cycleDuration(const EffectPlan& plan) {
-    // A mouse pair's wave step and render step each stand for a step.
-    const int steps = plan.WaveStep == AutoWaveStep ? autoStepsPerRender(plan) : 2;
+    const int steps = plan.WaveStep == AutoWaveStep ? 1 : 2;
     return std::max<std::chrono::microseconds>(std::chrono::milliseconds(plan.StepDelay * steps),
                                                plan.FrameInterval);
+}
+
+int autoStepsThisCycle(const EffectPlan& plan, std::chrono::microseconds& carry) {
+    const std::chrono::microseconds step = std::chrono::milliseconds(plan.StepDelay);
+    if (step.count() <= 0) return 1;
+    carry += cycleDuration(plan);
+    const auto steps = carry / step;
+    carry -= steps * step;
+    return static_cast<int>(steps);
 }
 
 void advanceAutoWave(RenderThreadContext& r, int steps) {

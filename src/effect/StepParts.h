@@ -7,11 +7,13 @@
 // Pieces the step routines share; all run on the render thread.
 namespace orvo::effect::steps {
 
-// The automatic wave renders once every this many steps: the fewest that last a frame interval. The
-// line renders keep no state, so the steps between need no render, nor a wake-up of their own.
-int autoStepsPerRender(const EffectPlan& plan);
-// From one frame to the next: the steps a cycle stands for, and never shorter than a frame interval.
+// From one frame to the next: a mouse pair's two steps, an automatic step, and never less than a frame
+// interval, so no frame is made that the display cannot show.
 std::chrono::microseconds cycleDuration(const EffectPlan& plan);
+// The automatic steps the cycle now ending stands for. A cycle stretched to a frame interval may stand
+// for several steps and a part; the parts add up in `carry` from cycle to cycle, so the wave keeps its
+// speed. The line renders keep no state, so the steps between need no render of their own.
+int autoStepsThisCycle(const EffectPlan& plan, std::chrono::microseconds& carry);
 
 // Adds the pending drop and advances the mouse wave, with the automatic lines of a mixed step.
 void advanceWave(RenderThreadContext& r, water::WaveLines lines = {});

@@ -151,22 +151,24 @@ TEST_F(StepTest, TheDesktopGetsOnlyTheRowsAFrameChanges) {
 TEST_F(StepTest, AnAutomaticCycleStandsForTheStepsOfAFrameInterval) {
     applyWith(false, true);
     struct Case {
-        int displayRate, delay, stepsPerCycle;
+        int displayRate, delay;
         double cycleMs;
+        int stepsInThreeCycles;
     };
-    // No cycle shorter than the display's picture: at 60 a second a 4 ms step (Refresh 1) renders every
-    // fifth step's wave; the default 23 ms step and longer ones render each.
-    for (const Case k : {Case{60, 23, 1, 23}, Case{60, 4, 5, 20}, Case{60, 13, 2, 26}, Case{60, 103, 1, 103},
-                         Case{144, 4, 2, 8}, Case{144, 7, 1, 7}, Case{30, 23, 2, 46}}) {
+    // No cycle shorter than the display's picture: at 60 a second a 4 ms step (Refresh 1) makes a cycle
+    // of a picture, 16.666 ms, which stands for four steps and two thirds; the thirds add up.
+    for (const Case k :
+         {Case{60, 23, 23, 3}, Case{60, 4, 16.666, 12}, Case{60, 13, 16.666, 3}, Case{60, 103, 103, 3},
+          Case{144, 4, 6.944, 5}, Case{144, 7, 7, 3}, Case{30, 23, 33.333, 4}}) {
         effect.Plan.FrameInterval = std::chrono::microseconds(1'000'000 / k.displayRate);
         effect.Plan.StepDelay = k.delay;
         const std::string what = std::to_string(k.delay) + " ms steps at " + std::to_string(k.displayRate);
-        EXPECT_EQ(steps::autoStepsPerRender(effect.Plan), k.stepsPerCycle) << what;
         EXPECT_DOUBLE_EQ(steps::cycleDuration(effect.Plan).count() / 1000.0, k.cycleMs) << what;
         effect.Render.AutoPhase = 0;
+        effect.Render.AutoStepCarry = {};
         effect.Plan.AutoSpeed = 7;
-        AutoWaveStep(thread);
-        EXPECT_EQ(effect.Render.AutoPhase, 7 * k.stepsPerCycle) << what;
+        for (int cycle = 0; cycle < 3; ++cycle) AutoWaveStep(thread);
+        EXPECT_EQ(effect.Render.AutoPhase, 7 * k.stepsInThreeCycles) << what;
     }
     // The render step renders every time: the leaving out happened in the wave step.
     effect.Plan.StepDelay = 0;
