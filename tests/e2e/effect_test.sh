@@ -19,7 +19,7 @@ outside_untouched() {
   done
 }
 
-{ region_options; printf '[Duzada]\nEnabled=1\nAmplitude=40\n[Mouse]\nMouseLeft=0\n'; } | write_options
+{ region_options; printf '[Duzada]\nEnabled=1\nAmplitude=40\n[Mouse]\nMouseLeft=0\n'; } | orvo_write_options
 start_program -start
 check "the program runs hidden" probe wait-window "$TITLE" 20000
 wallpaper_part wall-region "${region[@]}"
@@ -35,7 +35,7 @@ close_program
 check "closing ends the program" program_ended
 
 # No wave, left clicks on: still water until a click, then a ripple around the click point.
-{ region_options; printf '[Duzada]\nEnabled=0\n[Mouse]\nMouseLeft=1\nLeftStrength=100\n'; } | write_options
+{ region_options; printf '[Duzada]\nEnabled=0\n[Mouse]\nMouseLeft=1\nLeftStrength=100\n'; } | orvo_write_options
 start_program -start
 check "the program runs hidden again" probe wait-window "$TITLE" 20000
 sleep 2 # the hook and the render thread start

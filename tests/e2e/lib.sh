@@ -70,9 +70,6 @@ close_program() {
 
 WALLPAPER="$WINEPREFIX/drive_c/wallpaper.bmp"
 
-# Option.ini from standard input, with the CR LF line ends the platform writes.
-write_options() { sed 's/$/\r/' > "$APPDIR/Option.ini"; }
-
 # Runs a command up to $1 times, $2 seconds apart, until it succeeds.
 poll() {
   local tries=$1 pause=$2; shift 2

@@ -32,7 +32,7 @@ check "no warning" bash -c "! wine '$APPDIR/probe.exe' find-class '#32770' '$TIT
 close_program
 
 # Stored values pass through the controls: clamped, hexadecimal read, the rest written back unchanged.
-write_options <<'INI'
+orvo_write_options <<'INI'
 [Duzada]
 Frequency=500
 Amplitude=0x1E
@@ -60,7 +60,7 @@ check "no key is written twice" test "$(ini_entries | cut -d= -f1 | sort | uniq 
 close_program
 
 # Left beyond Right: the values load unchanged while the window is hidden, and Run refuses them.
-write_options <<'INI'
+orvo_write_options <<'INI'
 [Screen]
 Left=800
 Right=100

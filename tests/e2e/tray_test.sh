@@ -10,7 +10,7 @@ close_button() { click_window $((624 + 21)) $((2 + 8)); }
 registration() { probe reg-read "$RUN_KEY" "$TITLE"; }
 gone_and_ended() { probe wait-gone "$TITLE" 1000 >/dev/null && program_ended; }
 
-write_options <<'INI'
+orvo_write_options <<'INI'
 [Duzada]
 Enabled=0
 Frequency=20

@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 
 # The effect is kept to a strip the window does not reach, so the desktop around the window is the wallpaper.
-write_options <<'INI'
+orvo_write_options <<'INI'
 [Screen]
 Left=0
 Right=1024
