@@ -149,6 +149,21 @@ void fillBlock(Level lv, const Corners& c, int rows, int cols, uint16_t* out, in
 void fillBlockScalar(const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride);
 void fillBlockSse2(const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride);
 
+// Blocks first .. first+count-1 of block row by, filled row by row where refill says so; columns[k] is how
+// many pixel columns block k has (1..8), rows how many pixel rows, out the block row's first pixel.
+constexpr int32_t kBlockRun = 64;
+struct BlockRun {
+    const int16_t* cellMapA;
+    const int16_t* cellMapB;
+    int32_t gridW, gridH, by, first, count;
+    const uint8_t* refill;
+    const uint8_t* columns;
+    int rows;
+    int32_t width;
+    uint16_t* out;
+};
+void fillBlocksAvx2(const BlockRun& run);
+
 // What moves the pixels of a render: mouse shifts and block table (as in pixel maps A and B), and the
 // automatic wave's lines (null for mouse-only renders, which skip the blocks the table leaves alone).
 struct Displacement {

@@ -20,6 +20,18 @@ Corners cornersOf(const int16_t* cellMapA, const int16_t* cellMapB, int32_t bx, 
     return c;
 }
 
+// Blocks one at a time below AVX2.
+void fillBlocks(Level lv, const BlockRun& run) {
+    if (lv >= kAvx2) {
+        fillBlocksAvx2(run);
+        return;
+    }
+    for (int32_t k = 0; k < run.count; ++k)
+        if (run.refill[k])
+            fillBlock(lv, cornersOf(run.cellMapA, run.cellMapB, run.first + k, run.by, run.gridW, run.gridH),
+                      run.rows, run.columns[k], run.out + (int64_t)(run.first + k) * kCell, run.width);
+}
+
 inline int roundShift(int32_t v) {
     return v >= 0 ? (v + 128) >> 8 : -((-v + 128) >> 8);
 }
@@ -43,16 +55,25 @@ void expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int
         if (allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW)) continue;
         const int32_t r0 = by * kCell;
         const int nr = rows - r0 < kCell ? rows - r0 : kCell;
-        for (int32_t bx = 0; bx < gridW; ++bx) {
-            const int32_t x0 = bx * kCell;
-            const int nc = width - x0 < kCell ? width - x0 : kCell;
-            const int16_t b = cellMapB[at + bx];
-            const bool render = stillCount(b) < kStill, refill = render && needsRefill(b) && nc > 0;
-            table[at + bx] = refill ? fresh : (int16_t)render;
-            rendering |= render;
-            if (refill)
-                fillBlock(lv, cornersOf(cellMapA, cellMapB, bx, by, gridW, gridH), nr, nc,
-                          shifts + (int64_t)r0 * width + x0, width);
+        for (int32_t first = 0; first < gridW; first += kBlockRun) {
+            const int32_t count = gridW - first < kBlockRun ? gridW - first : kBlockRun;
+            uint8_t refill[kBlockRun], columns[kBlockRun];
+            bool any = false;
+            for (int32_t k = 0; k < count; ++k) {
+                const int32_t bx = first + k, x0 = bx * kCell;
+                const int nc = width - x0 < kCell ? width - x0 : kCell;
+                const int16_t b = cellMapB[at + bx];
+                const bool render = stillCount(b) < kStill;
+                refill[k] = render && needsRefill(b) && nc > 0;
+                columns[k] = (uint8_t)(nc > 0 ? nc : 0);
+                table[at + bx] = refill[k] ? fresh : (int16_t)render;
+                rendering |= render;
+                any |= refill[k] != 0;
+            }
+            if (!any) continue;
+            const BlockRun run{cellMapA, cellMapB, gridW,   gridH, by,    first,
+                               count,    refill,   columns, nr,    width, shifts + (int64_t)r0 * width};
+            fillBlocks(lv, run);
         }
     }
     if (quiet) *quiet = rendering ? 0 : kQuiet;

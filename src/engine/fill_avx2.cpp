@@ -1,0 +1,83 @@
+// AVX2 bilinear fill of a run of blocks, row by row, two blocks per vector; must match fillBlockScalar bit
+// for bit. Going row by row writes each pixel row in one stream, and every grid point's corners are read
+// once instead of once for each of the four blocks that share them.
+#include "engine_internal.h"
+
+#include <immintrin.h>
+
+namespace orvo::engine {
+namespace {
+
+// A pixel is (8 - i) x the column value at its block's left corner + i x the one at its right corner. The
+// products may wrap in 16 bits, the sum cannot: it is at most 508 quarters x 64.
+__attribute__((target("avx2"))) inline __m256i roundShift(__m256i v) {
+    const __m256i sign = _mm256_srai_epi16(v, 15);
+    __m256i a = _mm256_sub_epi16(_mm256_xor_si256(v, sign), sign);
+    a = _mm256_srli_epi16(_mm256_add_epi16(a, _mm256_set1_epi16(128)), 8);
+    return _mm256_sub_epi16(_mm256_xor_si256(a, sign), sign);
+}
+
+// Column values k .. k+2 spread over two blocks: left corners (k, k+1) and right corners (k+1, k+2).
+__attribute__((target("avx2"))) inline __m256i blockPair(const int16_t* column, int32_t k) {
+    const __m256i lefts = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3,
+                                           2, 3, 2, 3, 2, 3, 2, 3, 2, 3);
+    const __m256i rights = _mm256_setr_epi8(2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 4, 5, 4, 5,
+                                            4, 5, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i right = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(8), right);
+    int64_t four;
+    __builtin_memcpy(&four, column + k, sizeof four);
+    const __m256i values = _mm256_set1_epi64x(four);
+    return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_shuffle_epi8(values, lefts), left),
+                            _mm256_mullo_epi16(_mm256_shuffle_epi8(values, rights), right));
+}
+
+} // namespace
+
+__attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
+    // Corner quarters of the run's grid points below (0) and above (1) it; the entries past the frame's
+    // last grid point repeat it, as the corners of the last block do.
+    int16_t x0[kBlockRun + 4], y0[kBlockRun + 4], dx[kBlockRun + 4], dy[kBlockRun + 4];
+    int16_t columnX[kBlockRun + 4], columnY[kBlockRun + 4];
+    const int32_t y1 = run.by + 1 < run.gridH ? run.by + 1 : run.by;
+    for (int32_t k = 0; k < run.count + 4; ++k) {
+        const int32_t g = run.first + k < run.gridW ? run.first + k : run.gridW - 1;
+        const int64_t below = (int64_t)run.by * run.gridW + g, above = (int64_t)y1 * run.gridW + g;
+        x0[k] = (int16_t)clampInt(run.cellMapA[below], -kMaxQuarter, kMaxQuarter);
+        y0[k] = (int16_t)clampInt(quarterY(run.cellMapB[below]), -kMaxQuarter, kMaxQuarter);
+        dx[k] = (int16_t)(clampInt(run.cellMapA[above], -kMaxQuarter, kMaxQuarter) - x0[k]);
+        dy[k] = (int16_t)(clampInt(quarterY(run.cellMapB[above]), -kMaxQuarter, kMaxQuarter) - y0[k]);
+        columnX[k] = (int16_t)(x0[k] * 8);
+        columnY[k] = (int16_t)(y0[k] * 8);
+    }
+    const __m256i lowByte = _mm256_set1_epi16(0xff);
+    for (int j = 0; j < run.rows; ++j) {
+        uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;
+        for (int32_t k = 0; k < run.count; k += 2) {
+            const __m256i vx = roundShift(blockPair(columnX, k)), vy = roundShift(blockPair(columnY, k));
+            const __m256i packed = _mm256_or_si256(_mm256_and_si256(vx, lowByte), _mm256_slli_epi16(vy, 8));
+            if (k + 1 < run.count && run.refill[k] && run.refill[k + 1] && run.columns[k + 1] == kCell) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k * kCell), packed);
+                continue;
+            }
+            alignas(32) uint16_t pixels[2 * kCell];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), packed);
+            for (int h = 0; h < 2 && k + h < run.count; ++h) {
+                if (!run.refill[k + h]) continue;
+                uint16_t* to = row + (k + h) * kCell;
+                const int cols = run.columns[k + h];
+                if (cols == kCell)
+                    __builtin_memcpy(to, pixels + h * kCell, sizeof(uint16_t) * kCell);
+                else
+                    for (int i = 0; i < cols; ++i) to[i] = pixels[h * kCell + i];
+            }
+        }
+        // Each row is the one below plus the corners' rise, exactly: the weights are linear in j.
+        for (int32_t k = 0; k < run.count + 4; ++k) {
+            columnX[k] = (int16_t)(columnX[k] + dx[k]);
+            columnY[k] = (int16_t)(columnY[k] + dy[k]);
+        }
+    }
+}
+
+} // namespace orvo::engine
