@@ -128,6 +128,16 @@ void capture(const Rect& bounds) {
     const uint32_t between = screenPixel(608, 508);
     check(between != 0x123456 && between != 0x654321,
           "rows between the bands untouched, read " + hex(between));
+    // Painted across the window's left edge: the screen beside it takes the picture, the window keeps its
+    // own.
+    Image across(40, 8, 24);
+    across.fill({0, 0, 40, 8}, 0x13579B);
+    port().paintOnWindow(0, bounds.left - 20, bounds.top + 10, across.view(), {{0, 8}});
+    pumpUntil([&] { return screenPixel(bounds.left - 10, bounds.top + 12) == 0x13579B; });
+    const uint32_t beside = screenPixel(bounds.left - 10, bounds.top + 12);
+    const uint32_t onWindow = screenPixel(bounds.left + 10, bounds.top + 12);
+    check(beside == 0x13579B, "paint beside a window, read " + hex(beside));
+    check(onWindow != 0x13579B, "paint leaves the visible window alone, read " + hex(onWindow));
     port().invalidateScreen();
     pumpUntil([] { return screenPixel(608, 502) != 0x123456; });
     const uint32_t after = screenPixel(608, 502);
