@@ -46,9 +46,9 @@ int usage() {
                "  key <vk-hex>                        presses and releases a key\n"
                "  hung-window <title> <seconds>       a window that stops serving its queue, and one\n"
                "                                      titled \"<title> answering\" that goes on serving\n"
-               "  is-hung <title>                     exit 0 once the system calls the window hung\n"
-               "  hook-busy <busy-ms>                 loads ZUDUVIVE.DLL and checks that a click made\n"
-               "                                      while its caller's thread is busy is posted\n"
+               "  is-hung <title>                     exit 0 when the system calls the window hung\n"
+               "  hook-busy <ms>                      loads ZUDUVIVE.DLL; a click made while the thread\n"
+               "                                      that enabled the hook is busy is posted within ms\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
     return 2;

@@ -11,7 +11,7 @@ int click(int x, int y, bool right);
 // queue for `seconds` while the second one's thread goes on serving; ends when the time is up.
 int hungWindow(const char* title, DWORD seconds);
 
-// Loads ZUDUVIVE.DLL, enables its hook twice, keeps the calling thread from its queue for `busyMs` while
-// another thread clicks, then disables it twice and clicks again. Succeeds when the click made while
-// busy was posted once and the one after disabling not at all.
+// Loads ZUDUVIVE.DLL and enables its hook twice for a window of another thread; while the calling thread
+// stays away from its queue (at most `busyMs`), another thread clicks. Then disables it twice and clicks
+// again. Succeeds when the first click was posted once and the second not at all.
 int hookWhileBusy(DWORD busyMs);
