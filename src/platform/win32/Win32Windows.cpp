@@ -36,7 +36,13 @@ void Win32Port::showWindow(WindowHandle window, ShowMode mode) {
 }
 
 bool Win32Port::showWindowWithoutWaiting(WindowHandle window, ShowMode mode) {
-    return ShowWindowAsync(toHwnd(window), showCommand(mode)) != 0;
+    HWND h = toHwnd(window);
+    // This thread's own windows change at once, as the caller may look at them before its queue turns.
+    if (ownThread(h)) {
+        ShowWindow(h, showCommand(mode));
+        return true;
+    }
+    return ShowWindowAsync(h, showCommand(mode)) != 0;
 }
 
 bool Win32Port::isWindowHung(WindowHandle window) {
