@@ -12,22 +12,49 @@ DesktopIconView FindDesktopIconView() {
     return v;
 }
 
+namespace {
+
+// Other programs' windows are asked to hide or show and not waited for: one whose program stopped serving
+// its queue would freeze ours. Those that answer go within a moment; one that takes longer is captured
+// where it is rather than waited for.
+constexpr int kSettleChecks = 50;
+constexpr unsigned kSettlePauseMs = 10;
+constexpr unsigned kRepaintWaitMs = 500;
+
+bool settled(const std::vector<WindowHandle>& windows, bool visible) {
+    for (WindowHandle w : windows)
+        if (port().isWindow(w) && port().isWindowVisible(w) != visible && !port().isWindowHung(w))
+            return false;
+    return true;
+}
+
+void waitUntilSettled(const std::vector<WindowHandle>& windows, bool visible) {
+    for (int check = 0; check < kSettleChecks && !settled(windows, visible); ++check)
+        port().sleep(kSettlePauseMs);
+}
+
+} // namespace
+
 void HideTopLevelWindows(EffectContext& c) {
     for (WindowHandle w : port().topLevelWindows()) {
         if (!port().isWindowVisible(w) || port().parentWindow(w)) continue;
+        // A program that does not answer keeps its window where it is.
+        if (port().isWindowHung(w)) continue;
         // Listed first: should hiding fail halfway, showing it again is harmless.
         c.Desktop.HiddenWindows.push_back(w);
-        port().showWindow(w, ShowMode::Hide);
+        port().showWindowWithoutWaiting(w, ShowMode::Hide);
     }
+    waitUntilSettled(c.Desktop.HiddenWindows, false);
 }
 
 void ShowHiddenWindows(EffectContext& c) {
     std::vector<WindowHandle> hidden;
     hidden.swap(c.Desktop.HiddenWindows);
-    // Without activation, so the z-order and the focus stay as they were.
+    // Without activation, so the z-order and the focus stay as they were. A window still busy with its
+    // hide gets the show after it, so it comes back too.
     for (WindowHandle w : hidden) {
         try {
-            if (port().isWindow(w)) port().showWindow(w, ShowMode::ShowNoActivate);
+            if (port().isWindow(w)) port().showWindowWithoutWaiting(w, ShowMode::ShowNoActivate);
         } catch (...) {
             // One window's trouble must not keep the others hidden.
         }
@@ -36,10 +63,13 @@ void ShowHiddenWindows(EffectContext& c) {
 
 void ShowDesktopIcons() {
     const DesktopIconView v = FindDesktopIconView();
+    std::vector<WindowHandle> shown;
     for (WindowHandle w : {v.iconView, v.viewHost, v.desktop})
-        if (w) port().showWindow(w, ShowMode::ShowNoActivate);
+        if (w && !port().isWindowHung(w) && port().showWindowWithoutWaiting(w, ShowMode::ShowNoActivate))
+            shown.push_back(w);
     // The next capture wants the icons on the screen, not just on their way.
-    if (v.desktop) port().updateWindow(v.desktop);
+    waitUntilSettled(shown, true);
+    if (v.desktop) port().updateWindowWithin(v.desktop, kRepaintWaitMs);
 }
 
 HiddenWindowsScope::HiddenWindowsScope(EffectContext& c)

@@ -12,11 +12,14 @@ struct DesktopIconView {
 DesktopIconView FindDesktopIconView();
 
 // Hides every visible top-level window and lists it in HiddenWindows; the desktop window is one of them,
-// so the screen then shows the bare wallpaper.
+// so the screen then shows the bare wallpaper. Never waits for another program longer than a moment: a
+// window whose program has stopped answering stays where it is.
 void HideTopLevelWindows(EffectContext& c);
-// Shows again every listed window still there, in list order, and empties the list.
+// Asks every listed window still there to show again, in list order, without waiting for any of them,
+// and empties the list.
 void ShowHiddenWindows(EffectContext& c);
-// Shows the icon view, its host and the desktop window, so the icons are on screen again.
+// Shows the icon view, its host and the desktop window, so the icons are on screen again, waiting a
+// bounded time for them to paint.
 void ShowDesktopIcons();
 
 // Hides the main window and every other top-level window for its lifetime. Whatever ends it, an error

@@ -119,6 +119,15 @@ public:
     virtual bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
     virtual intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
                                  intptr_t lParam) = 0;
+    // The calls above wait for the window's thread, which another program may have stopped; these never
+    // wait for it, or only as long as they are told.
+    // Asks the window's thread to show or hide it and returns at once; false when the request was refused.
+    virtual bool showWindowWithoutWaiting(WindowHandle window, ShowMode mode) = 0;
+    // The system judges that the window's thread has stopped serving its messages.
+    virtual bool isWindowHung(WindowHandle window) = 0;
+    // updateWindow, waiting at most about `milliseconds` for the window's thread; false when it did not
+    // answer in time.
+    virtual bool updateWindowWithin(WindowHandle window, unsigned milliseconds) = 0;
 
     // Screen and desktop
     virtual int screenWidth() = 0;

@@ -6,6 +6,8 @@
 #endif
 #include <windows.h>
 
+#include "probe_commands.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,11 @@ int usage() {
                "                                      pictures of the rectangle as prefix-001.bmp ...\n"
                "  move <x> <y>                        puts the cursor there\n"
                "  key <vk-hex>                        presses and releases a key\n"
+               "  hung-window <title> <seconds>       a window that stops serving its queue, and one\n"
+               "                                      titled \"<title> answering\" that goes on serving\n"
+               "  is-hung <title>                     exit 0 when the system calls the window hung\n"
+               "  hook-busy <ms>                      loads ZUDUVIVE.DLL; a click made while the thread\n"
+               "                                      that enabled the hook is busy is posted within ms\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
     return 2;
@@ -382,17 +389,6 @@ bool moveTo(int x, int y) {
     return true;
 }
 
-int click(int x, int y, bool right) {
-    if (!moveTo(x, y)) return 1;
-    INPUT press = {};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    if (SendInput(1, &press, sizeof(INPUT)) != 1) return 1;
-    Sleep(50);
-    press.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    return SendInput(1, &press, sizeof(INPUT)) == 1 ? 0 : 1;
-}
-
 BOOL CALLBACK printChild(HWND h, LPARAM) {
     char cls[128] = {};
     GetClassNameA(h, cls, sizeof cls);
@@ -421,6 +417,17 @@ int list() {
 }
 
 } // namespace
+
+int click(int x, int y, bool right) {
+    if (!moveTo(x, y)) return 1;
+    INPUT press = {};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    if (SendInput(1, &press, sizeof(INPUT)) != 1) return 1;
+    Sleep(50);
+    press.mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    return SendInput(1, &press, sizeof(INPUT)) == 1 ? 0 : 1;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
@@ -486,5 +493,11 @@ int main(int argc, char** argv) {
     if (command == "click" && need(2))
         return click(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                      argc > 4 && std::strcmp(argv[4], "right") == 0);
+    if (command == "hung-window" && need(2)) return hungWindow(argv[2], static_cast<DWORD>(number(argv[3])));
+    if (command == "is-hung" && need(1)) {
+        HWND h = findByTitle(argv[2]);
+        return h && IsHungAppWindow(h) ? 0 : 1;
+    }
+    if (command == "hook-busy" && need(1)) return hookWhileBusy(static_cast<DWORD>(number(argv[2])));
     return usage();
 }

@@ -8,10 +8,24 @@
 
 namespace {
 
-// A low-level hook runs on the installing thread, out of that thread's message loop: no sharing
-// between processes, and only that thread touches these.
+// The system calls a low-level hook on the thread that installed it and drops a hook that keeps it
+// waiting too long; the program's main thread captures, blits and runs modal dialogs, so the hook has a
+// thread of its own that does nothing but answer it.
+
+// Owned by the hook thread: the hook procedure runs there and nowhere else.
 HHOOK hook = nullptr;
 HWND target = nullptr;
+
+// Owned by whoever calls SetMouseEnabled/SetMouseDisabled, under the lock.
+SRWLOCK controlLock = SRWLOCK_INIT;
+HANDLE hookThread = nullptr;
+DWORD hookThreadId = 0;
+
+struct HookStart {
+    HWND target = nullptr;
+    HANDLE ready = nullptr;
+    bool installed = false;
+};
 
 HMODULE thisModule() {
     HMODULE module = nullptr;
@@ -37,22 +51,81 @@ LRESULT CALLBACK mouseProc(int code, WPARAM event, LPARAM data) {
     return CallNextHookEx(hook, code, event, data);
 }
 
+DWORD serveHook(HookStart& start) {
+    target = start.target;
+    MSG msg;
+    // The queue exists before anyone is told the thread is up, so the quit posted later cannot be lost.
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    hook = SetWindowsHookExA(WH_MOUSE_LL, mouseProc, thisModule(), 0);
+    start.installed = hook != nullptr;
+    SetEvent(start.ready); // `start` belongs to the caller again from here
+    if (!hook) return 0;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+    UnhookWindowsHookEx(hook);
+    hook = nullptr;
+    target = nullptr;
+    return 0;
+}
+
+DWORD WINAPI hookThreadMain(LPVOID start) {
+    // The thread holds the library, so unloading it without SetMouseDisabled cannot pull the code away
+    // under the loop.
+    HMODULE pinned = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&thisModule),
+                       &pinned);
+    const DWORD code = serveHook(*static_cast<HookStart*>(start));
+    if (pinned) FreeLibraryAndExitThread(pinned, code);
+    return code;
+}
+
+void stopHookThread() {
+    if (!hookThread) return;
+    PostThreadMessageA(hookThreadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(hookThread, INFINITE);
+    CloseHandle(hookThread);
+    hookThread = nullptr;
+    hookThreadId = 0;
+}
+
+void startHookThread(HWND window) {
+    HookStart start;
+    start.target = window;
+    start.ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!start.ready) return;
+    DWORD id = 0;
+    HANDLE thread = CreateThread(nullptr, 0, hookThreadMain, &start, 0, &id);
+    if (thread) {
+        // Answering the system quickly is all it does; the rest of the machine may be busy.
+        SetThreadPriority(thread, THREAD_PRIORITY_HIGHEST);
+        const HANDLE either[] = {start.ready, thread};
+        WaitForMultipleObjects(2, either, FALSE, INFINITE);
+        if (start.installed) {
+            hookThread = thread;
+            hookThreadId = id;
+        } else {
+            WaitForSingleObject(thread, INFINITE);
+            CloseHandle(thread);
+        }
+    }
+    CloseHandle(start.ready);
+}
+
 } // namespace
 
 extern "C" {
 
 ZUDUVIVE_API void ZUDUVIVE_CALL SetMouseEnabled(int32_t code, uintptr_t window) {
     if (code != ZUDUVIVE_CODE) return;
-    SetMouseDisabled();
-    target = reinterpret_cast<HWND>(window);
-    hook = SetWindowsHookExA(WH_MOUSE_LL, mouseProc, thisModule(), 0);
-    if (!hook) target = nullptr;
+    AcquireSRWLockExclusive(&controlLock);
+    stopHookThread();
+    startHookThread(reinterpret_cast<HWND>(window));
+    ReleaseSRWLockExclusive(&controlLock);
 }
 
 ZUDUVIVE_API void ZUDUVIVE_CALL SetMouseDisabled(void) {
-    if (hook) UnhookWindowsHookEx(hook);
-    hook = nullptr;
-    target = nullptr;
+    AcquireSRWLockExclusive(&controlLock);
+    stopHookThread();
+    ReleaseSRWLockExclusive(&controlLock);
 }
 
 } // extern "C"

@@ -140,6 +140,10 @@ void SimPort::destroyWindow(WindowHandle window) {
 void SimPort::showWindow(WindowHandle window, ShowMode mode) {
     SimWindow* w = this->window(window);
     if (!w) return;
+    if (!w->serving) {
+        ++waitsOnStoppedWindows_;
+        return;
+    }
     bool show = mode != ShowMode::Hide && mode != ShowMode::Minimize;
     if (w->visible == show) return;
     w->visible = show;
@@ -260,6 +264,10 @@ bool SimPort::postMessage(WindowHandle window, uint32_t message, uintptr_t wPara
 
 intptr_t SimPort::sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     SimWindow* w = this->window(window);
+    if (w && !w->serving) {
+        ++waitsOnStoppedWindows_;
+        return 0;
+    }
     if (!w || !w->client) return 0;
     return w->client->handleMessage(message, wParam, lParam);
 }

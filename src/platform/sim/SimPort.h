@@ -27,6 +27,10 @@ struct SimWindow {
     std::vector<Rect> region;
     std::vector<uint32_t> pixels; // what the window shows, top-down, 0x00RRGGBB
     uint32_t fillColor = 0x808080;
+    // Cleared while its program does not serve its queue; what was asked without waiting piles up.
+    bool serving = true;
+    bool reportedHung = false;
+    std::vector<ShowMode> pendingShows;
 };
 
 struct ShellCall {
@@ -57,6 +61,12 @@ public:
     SimWindow* window(WindowHandle handle);
     std::vector<PostedMessage> foreignMessages() const;
     void holdLockElsewhere(const std::string& name) { foreignLocks_.insert(name); }
+    // The window's program stops serving its queue, and the system says so once `reportedHung`. Calls
+    // that would wait for it do nothing and are counted: a real desktop would freeze there.
+    void stopServing(WindowHandle window, bool reportedHung = true);
+    // Serves again: what was asked of it without waiting happens now, in order.
+    void resumeServing(WindowHandle window);
+    int waitsOnStoppedWindows() const { return waitsOnStoppedWindows_; }
 
     // Advances the virtual clock, delivering timers and scheduled actions in time order; the pump (the
     // framework's message processing) runs after each delivery.
@@ -110,7 +120,7 @@ public:
     void destroyWindow(WindowHandle window) override;
     void showWindow(WindowHandle window, ShowMode mode) override;
     // The simulated windows paint at once; the calls are only recorded.
-    void updateWindow(WindowHandle window) override { updatedWindows_.push_back(window); }
+    void updateWindow(WindowHandle window) override;
     const std::vector<WindowHandle>& updatedWindows() const { return updatedWindows_; }
     bool isWindowVisible(WindowHandle window) override;
     bool isWindow(WindowHandle window) override;
@@ -136,6 +146,9 @@ public:
     uint32_t currentProcessId() override { return kOwnProcess; }
     bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
     intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+    bool showWindowWithoutWaiting(WindowHandle window, ShowMode mode) override;
+    bool isWindowHung(WindowHandle window) override;
+    bool updateWindowWithin(WindowHandle window, unsigned milliseconds) override;
 
     int screenWidth() override { return screenW_; }
     int screenHeight() override { return screenH_; }
@@ -220,6 +233,7 @@ private:
     std::set<int> keysDown_;
     int beeps_ = 0;
     int screenInvalidations_ = 0;
+    int waitsOnStoppedWindows_ = 0;
 
     mutable std::mutex queueMutex_;
     std::condition_variable queueSignal_;

@@ -58,6 +58,9 @@ public:
     uint32_t currentProcessId() override;
     bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
     intptr_t sendMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+    bool showWindowWithoutWaiting(WindowHandle window, ShowMode mode) override;
+    bool isWindowHung(WindowHandle window) override;
+    bool updateWindowWithin(WindowHandle window, unsigned milliseconds) override;
 
     int screenWidth() override;
     int screenHeight() override;

@@ -114,9 +114,9 @@ bool Win32Port::captureScreen(const Rect& source, const PixelView& target) {
 }
 
 void Win32Port::invalidateScreen() {
-    // The first call repaints everything on Windows; Wine leaves the desktop as it is unless its window
-    // is named.
-    InvalidateRect(nullptr, nullptr, TRUE);
+    // Every top-level window is a child of the desktop window. Marked only: each program repaints in its
+    // own time. InvalidateRect without a window would also have every one of them erase before it
+    // returns, and wait for ever on a program that has stopped.
     RedrawWindow(GetDesktopWindow(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }

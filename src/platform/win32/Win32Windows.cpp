@@ -7,26 +7,60 @@ void Win32Port::updateWindow(WindowHandle window) {
     UpdateWindow(toHwnd(window));
 }
 
-void Win32Port::showWindow(WindowHandle window, ShowMode mode) {
-    int command = SW_SHOW;
+namespace {
+
+int showCommand(ShowMode mode) {
     switch (mode) {
     case ShowMode::Hide:
-        command = SW_HIDE;
-        break;
+        return SW_HIDE;
     case ShowMode::Show:
-        command = SW_SHOW;
-        break;
+        return SW_SHOW;
     case ShowMode::ShowNoActivate:
-        command = SW_SHOWNA;
-        break;
+        return SW_SHOWNA;
     case ShowMode::Minimize:
-        command = SW_MINIMIZE;
-        break;
+        return SW_MINIMIZE;
     case ShowMode::Restore:
-        command = SW_RESTORE;
-        break;
+        return SW_RESTORE;
     }
-    ShowWindow(toHwnd(window), command);
+    return SW_SHOW;
+}
+
+bool ownThread(HWND window) {
+    return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+} // namespace
+
+void Win32Port::showWindow(WindowHandle window, ShowMode mode) {
+    ShowWindow(toHwnd(window), showCommand(mode));
+}
+
+bool Win32Port::showWindowWithoutWaiting(WindowHandle window, ShowMode mode) {
+    HWND h = toHwnd(window);
+    // This thread's own windows change at once, as the caller may look at them before its queue turns.
+    if (ownThread(h)) {
+        ShowWindow(h, showCommand(mode));
+        return true;
+    }
+    return ShowWindowAsync(h, showCommand(mode)) != 0;
+}
+
+bool Win32Port::isWindowHung(WindowHandle window) {
+    return IsHungAppWindow(toHwnd(window)) != 0;
+}
+
+bool Win32Port::updateWindowWithin(WindowHandle window, unsigned milliseconds) {
+    HWND h = toHwnd(window);
+    if (ownThread(h)) return UpdateWindow(h) != 0;
+    if (IsHungAppWindow(h)) return false;
+    // A thread paints once it has nothing else to do, so after answering one message it paints before it
+    // takes the next: two round trips cover a repaint without ever waiting on the thread unbounded.
+    const UINT each = milliseconds / 2 > 0 ? milliseconds / 2 : 1;
+    for (int trip = 0; trip < 2; ++trip) {
+        DWORD_PTR ignored = 0;
+        if (!SendMessageTimeoutA(h, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, each, &ignored)) return false;
+    }
+    return true;
 }
 
 bool Win32Port::isWindowVisible(WindowHandle window) {
