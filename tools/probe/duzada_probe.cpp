@@ -6,6 +6,8 @@
 #endif
 #include <windows.h>
 
+#include "resource_readback.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,7 @@ int usage() {
                "                                      pictures of the rectangle as prefix-001.bmp ...\n"
                "  move <x> <y>                        puts the cursor there\n"
                "  key <vk-hex>                        presses and releases a key\n"
+               "  resources <file>                    icon sizes, version strings and manifest of a binary\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
     return 2;
@@ -423,6 +426,10 @@ int list() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Screen pixels as they are on a scaled display, like the program's own, not the system's scaled view.
+    if (auto aware = reinterpret_cast<BOOL(WINAPI*)()>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDPIAware"))))
+        aware();
     if (argc < 2) return usage();
     const std::string command = argv[1];
     auto need = [&](int n) { return argc >= n + 2; };
@@ -486,5 +493,6 @@ int main(int argc, char** argv) {
     if (command == "click" && need(2))
         return click(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                      argc > 4 && std::strcmp(argv[4], "right") == 0);
+    if (command == "resources" && need(1)) return readResources(argv[2]);
     return usage();
 }
