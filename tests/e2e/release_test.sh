@@ -9,6 +9,7 @@ has() { grep -qxF "$1" <<<"$2"; }
 program=$(probe resources "C:\\e2e-$$\\OrvoDuzada.exe")
 echo "$program" | sed 's/^/  /' | head -12
 check "the program's icon loads at 16, 24, 32, 48 and 256 pixels" has "icons 16 24 32 48 256" "$program"
+check "the program's windows get that icon (taskbar, Alt+Tab)" has "window icon MAINICON" "$program"
 check "the program is named Orvo Duzada" has "ProductName=Orvo Duzada" "$program"
 check "the program is version 2.0" has "FixedVersion=2.0.0.0" "$program"
 check "the program's product version is 2.0" has "ProductVersion=2.0" "$program"

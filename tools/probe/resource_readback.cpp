@@ -31,16 +31,24 @@ std::string_view resourceBytes(HMODULE module, LPCSTR name, LPCSTR type) {
                 : std::string_view();
 }
 
+// A name string lives only during the callback: it is copied, "#n" standing for a number.
 BOOL CALLBACK firstName(HMODULE, LPCSTR, LPSTR name, LONG_PTR out) {
-    *reinterpret_cast<LPSTR*>(out) = name;
+    auto& copy = *reinterpret_cast<std::string*>(out);
+    if (IS_INTRESOURCE(name)) {
+        copy = std::to_string(reinterpret_cast<uintptr_t>(name));
+        copy.insert(copy.begin(), '#');
+    } else {
+        copy = name;
+    }
     return FALSE;
 }
 
 // "icons 16 24 ...": each picture of the first icon group that the system turns into an icon.
 void printIcons(HMODULE module) {
-    LPSTR group = nullptr;
+    std::string group;
     EnumResourceNamesA(module, RT_GROUP_ICON, firstName, reinterpret_cast<LONG_PTR>(&group));
-    std::string_view dir = group ? resourceBytes(module, group, RT_GROUP_ICON) : std::string_view();
+    std::string_view dir =
+        group.empty() ? std::string_view() : resourceBytes(module, group.c_str(), RT_GROUP_ICON);
     if (dir.size() < sizeof(GroupIconHeader)) return;
     const auto* header = reinterpret_cast<const GroupIconHeader*>(dir.data());
     const auto* entries = reinterpret_cast<const GroupIconEntry*>(header + 1);
@@ -87,6 +95,8 @@ int readResources(const char* path) {
     HMODULE module = LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (!module) return 1;
     printIcons(module);
+    // The icon the program's windows get, by the name the platform adapter asks for.
+    if (LoadIconA(module, "MAINICON")) std::printf("window icon MAINICON\n"); // shared: not destroyed
     printVersion(path);
     std::string_view manifest = resourceBytes(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
     if (!manifest.empty())
