@@ -11,7 +11,12 @@ set_dpi() { # dots per inch
   wineserver -w >/dev/null 2>&1 || true
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
 }
-scaled_end() { set_dpi 96; e2e_end; }
+scaled_end() {
+  local code=$?
+  set_dpi 96
+  (exit $code) # e2e_end reports the script's own outcome
+  e2e_end
+}
 trap scaled_end EXIT
 set_dpi 144
 
