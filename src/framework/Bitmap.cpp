@@ -29,7 +29,8 @@ Bitmap::Bitmap(const Bitmap& other)
     , height_(other.height_)
     , bpp_(other.bpp_)
     , stride_(other.stride_)
-    , pixels_(other.pixels_) {}
+    , pixels_(other.pixels_)
+    , scale_(other.scale_) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this == &other) return *this;
@@ -38,6 +39,7 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
     bpp_ = other.bpp_;
     stride_ = other.stride_;
     pixels_ = other.pixels_;
+    scale_ = other.scale_;
     if (canvas_) canvas_->targetResized();
     return *this;
 }

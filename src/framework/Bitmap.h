@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "DeviceScale.h"
 #include "platform/Port.h"
 
 #include <cstdint>
@@ -51,7 +52,11 @@ public:
     void fillRect(const Rect& r, Color c);
 
     PixelView view();
+    // A canvas on the picture; it draws in layout coordinates scaled by deviceScale().
     Canvas& canvas();
+    // 96 dpi unless the picture is painted for a scaled window (a back buffer, a layer of one).
+    const DeviceScale& deviceScale() const { return scale_; }
+    void setDeviceScale(const DeviceScale& scale) { scale_ = scale; }
 
     // BMP or PNG bytes; false (picture unchanged) when they cannot be decoded.
     bool loadFromData(std::string_view data);
@@ -65,6 +70,7 @@ private:
     int bpp_ = 32;
     int stride_ = 0;
     std::vector<uint8_t> pixels_;
+    DeviceScale scale_;
     std::unique_ptr<Canvas> canvas_;
 };
 

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "Bitmap.h"
+#include "SmoothStretch.h"
 #include "TextRenderer.h"
 #include "platform/PixelRows.h"
 
@@ -24,25 +25,37 @@ void Canvas::resetClip() {
     clip_ = {0, 0, target_.width(), target_.height()};
 }
 
+const DeviceScale& Canvas::scale() const {
+    return target_.deviceScale();
+}
+
+Font Canvas::deviceFont() const {
+    Font f = font;
+    const int layout = f.height ? f.height : -11;
+    f.height = DeviceScale::scaled(layout, scale().dpi);
+    return f;
+}
+
 void Canvas::intersectClip(const Rect& r) {
-    clip_ = clip_.intersected(r.translated(origin_.x, origin_.y));
+    clip_ = clip_.intersected(scale().toDevice(r.translated(origin_.x, origin_.y)));
 }
 
 Rect Canvas::clipRect() const {
-    return clip_.translated(-origin_.x, -origin_.y);
+    return scale().toLayout(clip_).translated(-origin_.x, -origin_.y);
 }
 
 Color Canvas::pixel(int x, int y) const {
-    return target_.pixel(x + origin_.x, y + origin_.y);
+    return target_.pixel(scale().x(x + origin_.x), scale().y(y + origin_.y));
 }
 
 void Canvas::setPixel(int x, int y, Color c) {
+    if (!scale().unscaled()) return fillRect({x, y, x + 1, y + 1}, c);
     const int bx = x + origin_.x, by = y + origin_.y;
     if (!clipped(bx, by)) target_.setPixel(bx, by, c);
 }
 
 void Canvas::fillRect(const Rect& r, Color c) {
-    target_.fillRect(r.translated(origin_.x, origin_.y).intersected(clip_), c);
+    target_.fillRect(scale().toDevice(r.translated(origin_.x, origin_.y)).intersected(clip_), c);
 }
 
 void Canvas::frameRect(const Rect& r, Color c) {
@@ -75,8 +88,16 @@ void Canvas::drawFocusRect(const Rect& r) {
 }
 
 void Canvas::draw(int x, int y, const Bitmap& picture, bool transparent, Color key) {
-    Rect b = rectOfSize(x + origin_.x, y + origin_.y, picture.width(), picture.height()).intersected(clip_);
-    const int ox = x + origin_.x, oy = y + origin_.y;
+    if (picture.deviceScale().dpi != scale().dpi) {
+        // Layout size of a picture made at another scale (the program's pictures are made at 96 dpi).
+        const DeviceScale& own = picture.deviceScale();
+        const int w = own.dpi ? picture.width() * DeviceScale::kLayoutDpi / own.dpi : picture.width();
+        const int h = own.dpi ? picture.height() * DeviceScale::kLayoutDpi / own.dpi : picture.height();
+        return stretchDraw(rectOfSize(x, y, w, h), picture, {0, 0, picture.width(), picture.height()},
+                           transparent, key);
+    }
+    const int ox = scale().x(x + origin_.x), oy = scale().y(y + origin_.y);
+    Rect b = rectOfSize(ox, oy, picture.width(), picture.height()).intersected(clip_);
     if (!transparent) {
         // Opaque copies are the common case (banner, back buffers): go row by row, no per-pixel calls.
         const int sb = picture.bitsPerPixel() / 8, db = target_.bitsPerPixel() / 8;
@@ -107,6 +128,9 @@ void Canvas::draw(int x, int y, const Bitmap& picture, bool transparent, Color k
 void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, const Rect& source, bool transparent,
                          Color key) {
     if (dest.isEmpty() || source.isEmpty()) return;
+    if (!scale().unscaled())
+        return smoothStretch(target_, scale().toDevice(dest.translated(origin_.x, origin_.y)), clip_, picture,
+                             source, transparent, key);
     Rect d = dest.translated(origin_.x, origin_.y);
     Rect b = d.intersected(clip_);
     const int64_t dw = d.width(), dh = d.height();
@@ -126,17 +150,31 @@ void Canvas::stretchDraw(const Rect& dest, const Bitmap& picture, bool transpare
     stretchDraw(dest, picture, {0, 0, picture.width(), picture.height()}, transparent, key);
 }
 
+Bitmap Canvas::layer(int width, int height) const {
+    DeviceScale at = scale();
+    at.base = {at.base.x + origin_.x, at.base.y + origin_.y};
+    Bitmap picture(at.x(width), at.y(height), 32);
+    picture.setDeviceScale(at);
+    return picture;
+}
+
+// Text is measured at the size it is drawn, then counted back in layout pixels (rounded up).
 int Canvas::textWidth(const std::string& s) const {
-    return text::width(font, s);
+    if (scale().unscaled()) return text::width(font, s);
+    const int dpi = scale().dpi;
+    return (text::width(deviceFont(), s) * DeviceScale::kLayoutDpi + dpi - 1) / dpi;
 }
 
 int Canvas::textHeight(const std::string&) const {
-    return text::lineHeight(font);
+    if (scale().unscaled()) return text::lineHeight(font);
+    const int dpi = scale().dpi;
+    return (text::lineHeight(deviceFont()) * DeviceScale::kLayoutDpi + dpi - 1) / dpi;
 }
 
 void Canvas::textOut(int x, int y, const std::string& s) {
-    text::draw(target_, x + origin_.x, y + origin_.y, font, s, clip_.left, clip_.top, clip_.right,
-               clip_.bottom);
+    const Font drawn = scale().unscaled() ? font : deviceFont();
+    text::draw(target_, scale().x(x + origin_.x), scale().y(y + origin_.y), drawn, s, clip_.left, clip_.top,
+               clip_.right, clip_.bottom);
 }
 
 void Canvas::textRect(const Rect& r, const std::string& s, unsigned flags) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "DeviceScale.h"
 #include "Font.h"
 #include "platform/Geometry.h"
 
@@ -22,7 +23,9 @@ enum TextFlags : unsigned {
 };
 
 // A drawing surface over a bitmap with its own origin and clip. Coordinates given to it are moved by
-// the origin; nothing lands outside the clip.
+// the origin; nothing lands outside the clip. On a bitmap painted for a scaled display (its deviceScale)
+// coordinates stay those of the layout: shapes cover the scaled pixels, pictures are scaled smoothly and
+// text is rendered at the scaled size.
 class Canvas {
 public:
     explicit Canvas(Bitmap& target);
@@ -65,6 +68,10 @@ public:
     void stretchDraw(const Rect& dest, const Bitmap& picture, bool transparent = false,
                      Color key = clFuchsia);
 
+    // A picture to compose part of this canvas on, `width` x `height` in layout coordinates at the
+    // canvas' origin; drawn back at that point it lands pixel for pixel.
+    Bitmap layer(int width, int height) const;
+
     int textWidth(const std::string& s) const;
     int textHeight(const std::string& s) const;
     void textOut(int x, int y, const std::string& s);
@@ -72,6 +79,8 @@ public:
     void textRect(const Rect& r, const std::string& s, unsigned flags);
 
 private:
+    const DeviceScale& scale() const;
+    Font deviceFont() const;
     bool clipped(int bx, int by) const {
         return bx < clip_.left || by < clip_.top || bx >= clip_.right || by >= clip_.bottom;
     }

@@ -225,10 +225,7 @@ Point Control::clientToScreen(Point p) const {
     Point o = formOrigin();
     Point screen{o.x + p.x, o.y + p.y};
     // The form's own place on the screen counts too, also for the form itself.
-    if (Form* f = form()) {
-        Point fo = f->formToScreen({0, 0});
-        screen.x += fo.x, screen.y += fo.y;
-    }
+    if (Form* f = form()) return f->formToScreen(screen);
     return screen;
 }
 

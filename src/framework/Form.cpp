@@ -84,9 +84,12 @@ WindowHandle Form::handle() {
         WindowOptions options;
         options.className = "TOrvoForm";
         options.title = text();
-        options.bounds = boundsRect();
+        // Beyond five times the layout the display is not a real one.
+        backBuffer_.setDeviceScale(
+            {std::clamp(port().displayDpi(), DeviceScale::kLayoutDpi, 5 * DeviceScale::kLayoutDpi), {}});
+        options.bounds = windowBounds();
         handle_ = port().createWindow(options, this);
-        backBuffer_.setSize(width(), height());
+        sizeBackBuffer();
         dirty_ = {0, 0, width(), height()};
     }
     return handle_;
@@ -98,7 +101,8 @@ void Form::setVisible(bool v) {
     if (v && !shownOnce_ && centerOnScreen) {
         shownOnce_ = true;
         const int sw = port().screenWidth(), sh = port().screenHeight();
-        setBounds((sw - width()) / 2, (sh - height()) / 2, width(), height());
+        const Rect shown = windowBounds();
+        setBounds((sw - shown.width()) / 2, (sh - shown.height()) / 2, width(), height());
     }
     shownOnce_ = true;
     Control::setVisible(v);
@@ -116,7 +120,17 @@ void Form::setVisible(bool v) {
 
 void Form::setBounds(int left, int top, int width, int height) {
     Control::setBounds(left, top, width, height);
-    if (handle_) port().setWindowBounds(handle_, boundsRect());
+    if (handle_) port().setWindowBounds(handle_, windowBounds());
+}
+
+Rect Form::windowBounds() const {
+    const Rect size = toDevice({0, 0, width(), height()});
+    return rectOfSize(left(), top(), size.width(), size.height());
+}
+
+void Form::sizeBackBuffer() {
+    const Rect size = toDevice({0, 0, width(), height()});
+    backBuffer_.setSize(size.width(), size.height());
 }
 
 void Form::close() {
@@ -217,8 +231,9 @@ void Form::update() {
     if (!handle_) return;
     // A control that sizes itself while painting invalidates again; a couple of passes settle it.
     for (int pass = 0; pass < 3 && !dirty_.isEmpty(); ++pass) {
-        if (backBuffer_.width() != width() || backBuffer_.height() != height()) {
-            backBuffer_.setSize(width(), height());
+        if (const Rect size = toDevice(clientRect());
+            backBuffer_.width() != size.width() || backBuffer_.height() != size.height()) {
+            sizeBackBuffer();
             dirty_ = clientRect();
         }
         Rect dirty = dirty_;
@@ -228,16 +243,16 @@ void Form::update() {
         canvas.intersectClip(dirty);
         paintTree(canvas);
         canvas.resetClip();
-        port().present(handle_, backBuffer_.view(), dirty);
+        port().present(handle_, backBuffer_.view(), toDevice(dirty));
     }
 }
 
 Point Form::formToScreen(Point p) const {
-    return {left() + p.x, top() + p.y};
+    return {left() + deviceScale().x(p.x), top() + deviceScale().y(p.y)};
 }
 
 void Form::resized() {
-    if (handle_) backBuffer_.setSize(width(), height());
+    if (handle_) sizeBackBuffer();
     invalidateRect(clientRect());
 }
 
@@ -264,7 +279,8 @@ void Form::updateHover(Control* over) {
 }
 
 void Form::dispatchMouse(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    const int x = msg::pointX(lParam), y = msg::pointY(lParam);
+    const Point at = deviceScale().toLayout(Point{msg::pointX(lParam), msg::pointY(lParam)});
+    const int x = at.x, y = at.y;
     Control* under = clientRect().contains({x, y}) ? controlAt(x, y) : nullptr;
     if (message == msg::MouseLeave) {
         updateHover(nullptr);

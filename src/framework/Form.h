@@ -66,6 +66,11 @@ public:
     void update();
     Bitmap& backBuffer() { return backBuffer_; }
 
+    // The form is laid out at 96 dpi and painted at the display's scale, read when its window is made;
+    // its left and top are screen pixels, its width, height and controls layout units.
+    const DeviceScale& deviceScale() const { return backBuffer_.deviceScale(); }
+    Rect toDevice(const Rect& layout) const { return deviceScale().toDevice(layout); }
+
     // Client point to screen point (the form's client area is its whole window: no frame).
     Point formToScreen(Point p) const;
 
@@ -89,6 +94,8 @@ private:
     void dispatchMouse(uint32_t message, uintptr_t wParam, intptr_t lParam);
     void dispatchKey(uint32_t message, uintptr_t wParam);
     void updateHover(Control* over);
+    Rect windowBounds() const;
+    void sizeBackBuffer();
     ShiftState shiftState(uintptr_t wParam) const;
 
     WindowHandle handle_ = 0;

@@ -135,6 +135,8 @@ public:
     virtual Rect workArea() = 0;
     // Pictures the display shows a second; 60 where the system does not say.
     virtual int displayRefreshRate() = 0;
+    // Pixels per logical inch of the display: 96 at 100 %, 144 at 150 %.
+    virtual int displayDpi() = 0;
     // Copies `source` (screen pixels) into `target`, stretched to the target's size; false on failure.
     virtual bool captureScreen(const Rect& source, const PixelView& target) = 0;
     // Paints the given rows of `pixels`, the picture's top-left corner at (x, y) of `window`'s client

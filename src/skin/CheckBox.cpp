@@ -133,7 +133,7 @@ void TskCheckBox::paint(Canvas& canvas) {
         setWidth(glyph.width() + text::width(font(), caption()) + 8);
     }
     const int w = width(), h = height();
-    Bitmap offscreen(w, h, 32);
+    Bitmap offscreen = canvas.layer(w, h);
     Canvas& off = offscreen.canvas();
     off.font = font();
     if (!transparent_) {

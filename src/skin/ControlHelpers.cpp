@@ -25,7 +25,7 @@ void DrawControlBorder(Control* control, Color borderColor, Color innerColor, bo
     if (drawInner)
         canvas.frameRect({whole.left + 1, whole.top + 1, whole.right - 1, whole.bottom - 1}, innerColor);
     canvas.restore(saved);
-    if (form->handleAllocated()) port().present(form->handle(), buffer.view(), whole);
+    if (form->handleAllocated()) port().present(form->handle(), buffer.view(), form->toDevice(whole));
 }
 
 void SetWinControlTransparent(Control* control) {

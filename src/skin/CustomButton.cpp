@@ -168,7 +168,7 @@ void TskCustomButton::paint(Canvas& canvas) {
     } catch (const std::exception&) {
         face = Bitmap(74, 21, 24);
     }
-    Bitmap offscreen(width(), height(), 32);
+    Bitmap offscreen = canvas.layer(width(), height());
     Canvas& off = offscreen.canvas();
     if (!transparent_) {
         off.fillRect(clientRect(), color());

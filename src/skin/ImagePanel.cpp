@@ -42,7 +42,7 @@ void TskImagePanel::adjustSize() {
 }
 
 void TskImagePanel::paintPanel(Canvas& canvas) {
-    Bitmap offscreen(width(), height(), 32);
+    Bitmap offscreen = canvas.layer(width(), height());
     Canvas& off = offscreen.canvas();
     if (transparent_)
         DoTrans(off, this);

@@ -50,7 +50,16 @@ void TskSkinForm::setColor(Color value) {
 
 void TskSkinForm::reSetWndRgn() {
     if (!form_ || glyph_.isEmpty()) return;
-    SetBitmapWindow(form_->handle(), glyph_, transparentColor_);
+    const WindowHandle window = form_->handle();
+    if (form_->deviceScale().unscaled()) {
+        SetBitmapWindow(window, glyph_, transparentColor_);
+    } else {
+        // The outline at the window's scale, pixel for pixel where the scaled picture keeps its pixels.
+        const Rect size = form_->toDevice({0, 0, glyph_.width(), glyph_.height()});
+        Bitmap outline(size.width(), size.height(), 24);
+        outline.canvas().stretchDraw(size, glyph_);
+        SetBitmapWindow(window, outline, transparentColor_);
+    }
     if (glyph_.height() != 0 && glyph_.width() != 0) {
         setHeight(glyph_.height());
         setWidth(glyph_.width());

@@ -253,7 +253,7 @@ void TskTrackBar::updateSlider() {
 
 void TskTrackBar::paint(Canvas& canvas) {
     const int w = width(), h = height();
-    Bitmap offscreen(w, h, 32);
+    Bitmap offscreen = canvas.layer(w, h);
     Canvas& off = offscreen.canvas();
     if (transparent_)
         DoTrans(off, this);

@@ -34,6 +34,41 @@ TEST_F(MainWindowTest, PageButtonsSwitchPages) {
     }
 }
 
+// On a 150 % display the window, its outline and where its buttons answer are all one and a half times
+// the layout.
+TEST_F(MainWindowTest, OnAScaledDisplayTheWindowItsShapeAndItsButtonsScale) {
+    sim.setDisplayDpi(144);
+    create();
+    const sim::SimWindow* w = sim.window(form->handle());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->bounds.width(), 1019);
+    EXPECT_EQ(w->bounds.height(), 597);
+    const auto kept = [w](int x, int y) {
+        for (const Rect& r : w->region)
+            if (r.contains({x, y})) return true;
+        return false;
+    };
+    for (Point corner : {Point{0, 0}, Point{1018, 0}, Point{0, 596}, Point{1018, 596}, Point{3, 1}})
+        EXPECT_FALSE(kept(corner.x, corner.y))
+            << "corner " << corner.x << "," << corner.y << " is see-through";
+    for (Point inside : {Point{6, 3}, Point{509, 298}, Point{1012, 593}})
+        EXPECT_TRUE(kept(inside.x, inside.y)) << inside.x << "," << inside.y << " belongs to the window";
+
+    struct Step {
+        Point at;
+        int page;
+    };
+    const Step steps[] = {{{870, 285}, 1}, {{870, 375}, 2}, {{870, 465}, 3}, {{870, 195}, 0}};
+    for (const Step& s : steps) {
+        click(s.at.x, s.at.y);
+        Panel* panels[] = {form->Panel_Screen, form->Panel_Mouse, form->Panel_Ripple, form->Panel_System};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(panels[k]->visible(), k == s.page) << "after clicking for page " << s.page;
+    }
+    form->update();
+    EXPECT_TRUE(form->backBuffer().savePng(artifact("main_window_screen_150.png")));
+}
+
 TEST_F(MainWindowTest, MinimiseToTheTrayAndRestore) {
     create();
     form->Timer_Ripple->setEnabled(true);

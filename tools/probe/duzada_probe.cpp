@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "probe_commands.h"
+#include "resource_readback.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,7 @@ int usage() {
                "  is-hung <title>                     exit 0 when the system calls the window hung\n"
                "  hook-busy <ms>                      loads ZUDUVIVE.DLL; a click made while the thread\n"
                "                                      that enabled the hook is busy is posted within ms\n"
+               "  resources <file>                    icon sizes, version strings and manifest of a binary\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
     return 2;
@@ -430,6 +432,10 @@ int click(int x, int y, bool right) {
 }
 
 int main(int argc, char** argv) {
+    // Screen pixels as they are on a scaled display, like the program's own, not the system's scaled view.
+    if (auto aware = reinterpret_cast<BOOL(WINAPI*)()>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDPIAware"))))
+        aware();
     if (argc < 2) return usage();
     const std::string command = argv[1];
     auto need = [&](int n) { return argc >= n + 2; };
@@ -499,5 +505,6 @@ int main(int argc, char** argv) {
         return h && IsHungAppWindow(h) ? 0 : 1;
     }
     if (command == "hook-busy" && need(1)) return hookWhileBusy(static_cast<DWORD>(number(argv[2])));
+    if (command == "resources" && need(1)) return readResources(argv[2]);
     return usage();
 }

@@ -180,6 +180,12 @@ orvo::Color toColor(Col c) {
     return out;
 }
 
+uint32_t Surface::argb(int x, int y) const {
+    const Px& p = px_[static_cast<size_t>(y) * w_ + x];
+    const auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return byte(p.a) << 24 | byte(p.c.r) << 16 | byte(p.c.g) << 8 | byte(p.c.b);
+}
+
 orvo::Bitmap Surface::toBitmap(Col matte) const {
     orvo::Bitmap b(w_, h_, 24);
     for (int y = 0; y < h_; ++y)

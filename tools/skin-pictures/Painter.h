@@ -2,6 +2,7 @@
 
 #include "framework/Bitmap.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     // Places another surface at (x, y).
     void draw(int x, int y, const Surface& other);
     Surface crop(int x, int y, int width, int height) const;
+
+    // Straight (not premultiplied) colour and coverage, 0xAARRGGBB.
+    uint32_t argb(int x, int y) const;
 
     orvo::Bitmap toBitmap(Col matte) const;
     // Pixels less than half covered become fuchsia; the others are flattened onto `matte`.

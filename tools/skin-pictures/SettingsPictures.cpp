@@ -315,13 +315,20 @@ orvo::Bitmap crop(const Surface& s, const Area& a) {
 }
 
 orvo::Bitmap trayIcon() {
-    Surface s(16, 16);
-    drop(s, 8, 10, 5.4f, vertical({{{0, Col::hex(0x9BE0FA)}, {0.55f, kAqua}, {1, kDeep}}}, 0, 16));
-    s.fill(capsule(5.6f, 8.2f, 6.2f, 11.5f, 1.0f), solid(Col::hex(0xFFFFFF)), 0.75f);
-    return s.toKeyedBitmap(Col::hex(0x1E8ACB));
+    return waterDrop(16).toKeyedBitmap(kAqua);
 }
 
 } // namespace
+
+Surface waterDrop(int size) {
+    // Designed on a 16-pixel grid; larger icons draw the same shapes scaled, so they stay sharp.
+    const float k = size / 16.f;
+    Surface s(size, size);
+    drop(s, 8 * k, 10 * k, 5.4f * k,
+         vertical({{{0, Col::hex(0x9BE0FA)}, {0.55f, kAqua}, {1, kDeep}}}, 0, 16 * k));
+    s.fill(capsule(5.6f * k, 8.2f * k, 6.2f * k, 11.5f * k, 1.0f * k), solid(Col::hex(0xFFFFFF)), 0.75f);
+    return s;
+}
 
 std::vector<std::pair<std::string, orvo::Bitmap>> drawSettingsPictures() {
     std::vector<std::pair<std::string, orvo::Bitmap>> out;

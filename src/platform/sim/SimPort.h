@@ -155,6 +155,8 @@ public:
     Rect workArea() override { return {0, 0, screenW_, screenH_ - 30}; }
     int displayRefreshRate() override { return refreshRate_; }
     void setDisplayRefreshRate(int perSecond) { refreshRate_ = perSecond; }
+    int displayDpi() override { return dpi_; }
+    void setDisplayDpi(int dpi) { dpi_ = dpi; }
     bool captureScreen(const Rect& source, const PixelView& target) override;
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                        const std::vector<RowRange>& rows) override;
@@ -217,6 +219,7 @@ private:
 
     int screenW_, screenH_;
     int refreshRate_ = 60;
+    int dpi_ = 96;
     std::string exePath_ = "C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe";
     std::string commandLine_ = "\"C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe\"";
     std::map<WindowHandle, SimWindow> windows_;

@@ -65,6 +65,7 @@ public:
     int screenWidth() override;
     int screenHeight() override;
     int displayRefreshRate() override;
+    int displayDpi() override;
     Rect workArea() override;
     bool captureScreen(const Rect& source, const PixelView& target) override;
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,

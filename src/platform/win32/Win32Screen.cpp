@@ -137,6 +137,14 @@ int Win32Port::displayRefreshRate() {
     return rate > 1 ? rate : 60;
 }
 
+int Win32Port::displayDpi() {
+    // The manifest makes the process aware of the display's scale, so this is the real figure.
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi >= 96 ? dpi : 96;
+}
+
 Rect Win32Port::workArea() {
     RECT r{};
     if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0)) return {0, 0, screenWidth(), screenHeight()};

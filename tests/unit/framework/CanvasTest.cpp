@@ -1,6 +1,6 @@
 // Drawing through a canvas: origin, clip, pictures and text.
-#include "framework/Bitmap.h"
 #include "framework/Canvas.h"
+#include "framework/Bitmap.h"
 #include "framework/TextRenderer.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +168,79 @@ TEST_F(CanvasTest, CentredTextIsCentred) {
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 20.0, 2.0);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 15.0, 3.0);
+}
+
+// The same canvas on a picture painted for a 150 % display: layout coordinates, scaled pixels.
+class ScaledCanvasTest : public testing::Test {
+protected:
+    ScaledCanvasTest() { paper = scaledPaper(); }
+    static Bitmap scaledPaper() {
+        Bitmap b(60, 45, 24);
+        b.fill(kPaper);
+        b.setDeviceScale({144, {}});
+        return b;
+    }
+    Bitmap paper;
+};
+
+TEST_F(ScaledCanvasTest, ShapesCoverTheScaledPixels) {
+    paper.canvas().fillRect({2, 2, 6, 4}, orvo::clRed);
+    EXPECT_EQ(inkBounds(paper), (Rect{3, 3, 9, 6}));
+    paper.canvas().setPixel(20, 20, orvo::clBlue);
+    EXPECT_EQ(paper.pixel(30, 30), orvo::clBlue);
+    EXPECT_EQ(paper.pixel(31, 31), orvo::clBlue) << "one layout pixel is a block of display pixels";
+    EXPECT_EQ(paper.canvas().pixel(20, 20), orvo::clBlue);
+    paper.canvas().intersectClip({1, 1, 3, 3});
+    EXPECT_EQ(paper.canvas().clipRect(), (Rect{1, 1, 3, 3}));
+}
+
+TEST_F(ScaledCanvasTest, PicturesAreScaledSmoothlyAndKeepTheirOutline) {
+    Bitmap picture(4, 2, 24);
+    const Color row[] = {orvo::clBlack, orvo::clBlack, orvo::clWhite, orvo::clFuchsia};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) picture.setPixel(x, y, row[x]);
+    paper.fill(orvo::clLime);
+    paper.canvas().draw(0, 0, picture, true, orvo::clFuchsia);
+    bool blended = false;
+    for (int x = 0; x < 6; ++x) {
+        const Color c = paper.pixel(x, 1);
+        if (x >= 4 + 1) { // 4.5: the key's pixels, as a nearest-pixel scaling places them
+            EXPECT_EQ(c, orvo::clLime) << "pixel " << x << " is see-through";
+            continue;
+        }
+        EXPECT_TRUE(orvo::redOf(c) == orvo::greenOf(c) && orvo::greenOf(c) == orvo::blueOf(c))
+            << "pixel " << x << " mixes only the picture's greys, never the key";
+        blended = blended || (c != orvo::clBlack && c != orvo::clWhite);
+    }
+    EXPECT_TRUE(blended) << "the edge between black and white is smoothed";
+}
+
+TEST_F(ScaledCanvasTest, TextIsRenderedAtTheScaledSizeNotEnlarged) {
+    Bitmap plain(60, 45, 24);
+    plain.fill(kPaper);
+    plain.canvas().textOut(2, 2, "Hg");
+    paper.canvas().textOut(2, 2, "Hg");
+    const Rect small = inkBounds(plain), large = inkBounds(paper);
+    ASSERT_FALSE(small.isEmpty());
+    EXPECT_NEAR(large.height(), small.height() * 1.5, 2.0);
+    EXPECT_NEAR(paper.canvas().textWidth("Hg"), plain.canvas().textWidth("Hg"), 1.0)
+        << "measured in layout pixels";
+
+    Bitmap enlarged = scaledPaper();
+    enlarged.canvas().draw(0, 0, plain);
+    EXPECT_FALSE(enlarged.samePixels(paper)) << "the letters are drawn anew, not stretched";
+}
+
+TEST_F(ScaledCanvasTest, ALayerLandsPixelForPixel) {
+    Bitmap direct = scaledPaper();
+    for (Bitmap* b : {&paper, &direct}) b->canvas().translate(3, 5); // 4.5, 7.5 display pixels
+    direct.canvas().fillRect({0, 0, 7, 3}, orvo::clRed);
+    direct.canvas().fillRect({1, 1, 6, 2}, orvo::clBlue);
+    Bitmap layer = paper.canvas().layer(7, 3);
+    layer.canvas().fillRect({0, 0, 7, 3}, orvo::clRed);
+    layer.canvas().fillRect({1, 1, 6, 2}, orvo::clBlue);
+    paper.canvas().draw(0, 0, layer);
+    EXPECT_TRUE(paper.samePixels(direct));
 }
 
 } // namespace
