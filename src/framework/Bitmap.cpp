@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "Canvas.h"
+#include "PictureClaims.h"
 #include "SameBytes.h"
 
 #include <stb/stb_image.h>
@@ -148,13 +149,11 @@ Canvas& Bitmap::canvas() {
 }
 
 bool Bitmap::loadFromData(std::string_view data) {
-    if (data.empty() || data.size() > 0x7FFFFFFF) return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-    const int size = static_cast<int>(data.size());
+    // The decoder allocates only for a picture whose claims passed.
+    if (!pictureClaimsFit(data, kMaxLoadSide, kMaxLoadPixels)) return false;
     int w = 0, h = 0, n = 0;
-    // The header alone answers this; the decoder allocates only for a picture that passed.
-    if (!stbi_info_from_memory(bytes, size, &w, &h, &n) || !sizeAllowed(w, h)) return false;
-    unsigned char* rgbData = stbi_load_from_memory(bytes, size, &w, &h, &n, 3);
+    unsigned char* rgbData = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(data.data()),
+                                                   static_cast<int>(data.size()), &w, &h, &n, 3);
     if (!rgbData) return false;
     if (!sizeAllowed(w, h)) {
         stbi_image_free(rgbData);

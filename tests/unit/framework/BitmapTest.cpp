@@ -200,10 +200,12 @@ TEST(Bitmap, PicturesPastTheSizeLimitsAreRefusedLikeAnyBadPicture) {
         {"BMP one row too tall", bmpHeader(1, side + 1, true), false},
         {"BMP of too many pixels, no rows", bmpHeader(8192, 8193, false), false},
         {"BMP of gigabytes, no rows", bmpHeader(18000, 18000, false), false},
-        {"BMP of negative width", bmpHeader(-16, 4, true), false},
+        {"BMP of negative width", bmpHeader(-16, 4, false), false},
         {"PNG one column too wide", pngHeader(side + 1, 1), false},
         {"PNG of too many pixels", pngHeader(8192, 8193), false},
         {"PNG of the widest size a header holds", pngHeader(0x7FFFFFFF, 0x7FFFFFFF), false},
+        {"PNG whose data chunk claims 2 GB",
+         pngHeader(4, 4) + std::string("\x7f\xff\xff\xf0IDAT\x78\x9c", 10), false},
     };
     for (const Case& c : cases) {
         Bitmap b = patterned(2, 2, 24);
