@@ -6,6 +6,8 @@
 #endif
 #include <windows.h>
 
+#include "process_usage.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,7 @@ int usage() {
                "                                      pictures of the rectangle as prefix-001.bmp ...\n"
                "  move <x> <y>                        puts the cursor there\n"
                "  key <vk-hex>                        presses and releases a key\n"
+               "  usage <title>                       memory, handles and GDI objects of its process\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
     return 2;
@@ -455,6 +458,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "list") return list();
+    if (command == "usage" && need(1)) {
+        HWND h = findByTitle(argv[2]);
+        return h ? printProcessUsage(h) : 1;
+    }
     if (command == "post") return message(argc, argv, false);
     if (command == "send") return message(argc, argv, true);
     if (command == "close" && need(1)) {
