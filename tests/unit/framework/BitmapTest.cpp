@@ -201,9 +201,13 @@ TEST(Bitmap, PicturesPastTheSizeLimitsAreRefusedLikeAnyBadPicture) {
         {"BMP of too many pixels, no rows", bmpHeader(8192, 8193, false), false},
         {"BMP of gigabytes, no rows", bmpHeader(18000, 18000, false), false},
         {"BMP of negative width", bmpHeader(-16, 4, false), false},
+        {"BMP within the limits whose rows are cut short", bmpHeader(8960, 4097, false), false},
+        {"BMP one row short", bmpHeader(3, 2, true).substr(0, 54 + 12), false},
         {"PNG one column too wide", pngHeader(side + 1, 1), false},
         {"PNG of too many pixels", pngHeader(8192, 8193), false},
         {"PNG of the widest size a header holds", pngHeader(0x7FFFFFFF, 0x7FFFFFFF), false},
+        {"PNG within the limits whose data cannot inflate to its pixels",
+         pngHeader(8000, 8000) + std::string("\0\0\0\x02IDAT\x78\x9c\0\0\0\0", 14), false},
         {"PNG whose data chunk claims 2 GB",
          pngHeader(4, 4) + std::string("\x7f\xff\xff\xf0IDAT\x78\x9c", 10), false},
     };
