@@ -49,7 +49,8 @@ bool pngChunksFit(const unsigned char* data, size_t size, int64_t pixels) {
 
 // An uncompressed BMP holds every row it claims.
 bool bmpRowsFit(const unsigned char* data, size_t size) {
-    if (size < 30 || data[0] != 'B' || data[1] != 'M') return true; // not BMP, or the decoder refuses it
+    if (size < 2 || data[0] != 'B' || data[1] != 'M') return true; // not BMP: the decoder refuses it
+    if (size < 30) return false; // the decoder would read the rest of the header as zeros
     const int64_t offset = static_cast<uint32_t>(littleEndian32(data + 10));
     int64_t width, height, bits;
     if (littleEndian32(data + 14) == 12) { // the oldest header: 16-bit sizes

@@ -203,6 +203,7 @@ TEST(Bitmap, PicturesPastTheSizeLimitsAreRefusedLikeAnyBadPicture) {
         {"BMP of negative width", bmpHeader(-16, 4, false), false},
         {"BMP within the limits whose rows are cut short", bmpHeader(8960, 4097, false), false},
         {"BMP one row short", bmpHeader(3, 2, true).substr(0, 54 + 12), false},
+        {"BMP whose header is cut short", bmpHeader(2049, 14080, false).substr(0, 29), false},
         {"PNG one column too wide", pngHeader(side + 1, 1), false},
         {"PNG of too many pixels", pngHeader(8192, 8193), false},
         {"PNG of the widest size a header holds", pngHeader(0x7FFFFFFF, 0x7FFFFFFF), false},
