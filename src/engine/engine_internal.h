@@ -43,11 +43,22 @@ inline int32_t mapRows(int32_t gridH) {
 inline int32_t blockRows(int32_t gridH) {
     return gridH > 1 ? gridH - 1 : 1;
 }
-inline bool gridFits(int32_t gridW, int32_t gridH, int32_t width) {
-    return width >= 1 && gridH >= 1 && gridW == width / kCell + 1;
-}
+// The largest frames Fun7 accepts. Every exported function refuses anything larger, so fixed per-row arrays
+// and 32-bit offsets hold for callers that never asked Fun7.
+constexpr int32_t kMaxSide = 32767;
+constexpr int64_t kMaxPixels = int64_t(1) << 27;
 inline bool frameFits(int32_t width, int32_t height) {
-    return width >= 1 && height >= 1;
+    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+           (int64_t)width * height <= kMaxPixels;
+}
+// A grid some accepted frame has: its cells cover at most that frame's pixels.
+inline bool gridAccepted(int32_t gridW, int32_t gridH) {
+    return gridW >= 1 && gridH >= 1 && gridW <= kMaxSide / kCell + 1 && gridH <= kMaxSide / kCell + 1 &&
+           (int64_t)(gridW - 1) * (gridH - 1) * kCell * kCell <= kMaxPixels;
+}
+inline bool gridFits(int32_t gridW, int32_t gridH, int32_t width) {
+    return width >= 1 && width <= kMaxSide && gridW == width / kCell + 1 && gridAccepted(gridW, gridH) &&
+           (int64_t)width * (gridH - 1) * kCell <= kMaxPixels;
 }
 // The highest source offset where 4 bytes can be read.
 inline int32_t readLimitOf(int32_t width, int32_t height) {

@@ -50,7 +50,7 @@ void fillLine(int16_t* line, int32_t length, double cyclesAtPhase, double direct
 
 extern "C" void RORIVEDER_CALL RoriveDerFun9(int16_t* lineA, int16_t* lineB, int32_t length, int32_t phase,
                                              int32_t frequency, int32_t amplitude, double perspective) {
-    if (!lineA || !lineB || length < 1) return;
+    if (!lineA || !lineB || length < 1 || length > kMaxSide) return;
     amplitude = clampInt(amplitude, 0, 100);
     if (amplitude == 0) {
         std::memset(lineA, 0, sizeof(int16_t) * length);

@@ -16,9 +16,6 @@ std::atomic<int> gLevel{-1};
 constexpr int kSizeClasses = 32;
 std::atomic<int> gModeBySize[kSizeClasses] = {};
 
-constexpr int64_t kMaxPixels = int64_t(1) << 27;
-constexpr int32_t kMaxSide = 32767;
-
 int sizeClass(int64_t pixels) {
     int c = 0;
     while (pixels > 1 && c < kSizeClasses - 1) {
@@ -118,9 +115,8 @@ using namespace orvo::engine;
 
 extern "C" int32_t RORIVEDER_CALL RoriveDerFun7(int32_t width, int32_t height, int32_t code) {
     if (code != RORIVEDER_CODE) return 0;
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return 0;
+    if (!frameFits(width, height)) return 0;
     const int64_t pixels = (int64_t)width * height;
-    if (pixels > kMaxPixels || (int64_t)strideOf(width) * height > (int64_t(1) << 30)) return 0;
     std::atomic<int>& cached = gModeBySize[sizeClass(pixels)];
     int mode = cached.load(std::memory_order_relaxed);
     if (mode == 0) {

@@ -168,7 +168,7 @@ using namespace orvo::engine;
 
 extern "C" void RORIVEDER_CALL RoriveDerFun3(int16_t* cellMapA, int16_t* cellMapB, const int16_t* grid,
                                              int32_t gridW, int32_t gridH) {
-    if (!cellMapA || !cellMapB || !grid || gridW < 1 || gridH < 1) return;
+    if (!cellMapA || !cellMapB || !grid || !gridAccepted(gridW, gridH)) return;
     // Still water everywhere and every counter full: nothing changes. A full counter needs all four corners
     // without shift, and every point is some block's corner, so cell map A is all zero as well.
     const int64_t cells = (int64_t)gridW * gridH;

@@ -112,7 +112,7 @@ using namespace orvo::engine;
 
 extern "C" void RORIVEDER_CALL RoriveDerFun1(int16_t* grid, int32_t cellX, int32_t cellY, int32_t strength,
                                              int32_t gridW, int32_t gridH) {
-    if (!grid || gridW < 1 || gridH < 1) return;
+    if (!grid || !gridAccepted(gridW, gridH)) return;
     if (cellX < 0 || cellY < 0 || cellX >= gridW || cellY >= gridH) return;
     // Light drops (the title preview's pointer drops 8) are lifted by a fixed amount so that they clear the
     // slope dead band for a few frames; strong ones barely change.
@@ -133,7 +133,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun1(int16_t* grid, int32_t cellX, int32
 
 extern "C" void RORIVEDER_CALL RoriveDerFun2(const int16_t* current, const int16_t* previous, int16_t* output,
                                              int32_t gridW, int32_t gridH, int32_t damping) {
-    if (!current || !previous || !output || gridW < 1 || gridH < 1) return;
+    if (!current || !previous || !output || !gridAccepted(gridW, gridH)) return;
     damping = clampInt(damping, 1, 15);
     const int64_t cells = (int64_t)gridW * gridH;
     if (allZero(current, cells) && allZero(previous, cells)) {

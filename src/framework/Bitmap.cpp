@@ -1,19 +1,37 @@
 #include "Bitmap.h"
 
 #include "Canvas.h"
+#include "PictureClaims.h"
 #include "SameBytes.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace orvo {
 
 namespace {
 int strideFor(int width, int bpp) {
+    // Wider rows than an int can count are no picture the program can hold.
+    if (width > (INT32_MAX - 3) / 4) throw std::bad_alloc();
     return ((width * (bpp / 8)) + 3) & ~3;
+}
+
+// Worked out in 64 bits so that a 32-bit build cannot wrap to a small buffer; past 2 GB no 32-bit process
+// holds the picture, so it is refused before asking.
+size_t pixelBytes(int stride, int height) {
+    const uint64_t bytes = static_cast<uint64_t>(stride) * static_cast<uint64_t>(height);
+    if (bytes > static_cast<uint64_t>(INT32_MAX)) throw std::bad_alloc();
+    return static_cast<size_t>(bytes);
+}
+
+bool sizeAllowed(int width, int height) {
+    return width >= 1 && height >= 1 && width <= Bitmap::kMaxLoadSide && height <= Bitmap::kMaxLoadSide &&
+           static_cast<int64_t>(width) * height <= Bitmap::kMaxLoadPixels;
 }
 } // namespace
 
@@ -50,11 +68,13 @@ void Bitmap::setSize(int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
     if (width == width_ && height == height_ && !pixels_.empty()) return;
+    const int stride = strideFor(width, bpp_);
+    std::vector<uint8_t> pixels(pixelBytes(stride, height), 0);
     Bitmap old(*this);
     width_ = width;
     height_ = height;
-    stride_ = strideFor(width, bpp_);
-    pixels_.assign(static_cast<size_t>(stride_) * height_, 0);
+    stride_ = stride;
+    pixels_ = std::move(pixels);
     const int w = std::min(width_, old.width_), h = std::min(height_, old.height_);
     const int bytes = w * (bpp_ / 8);
     for (int y = 0; y < h; ++y) std::memcpy(scanLine(y), old.scanLine(y), static_cast<size_t>(bytes));
@@ -66,7 +86,7 @@ void Bitmap::setBitsPerPixel(int bitsPerPixel) {
     Bitmap old(*this);
     bpp_ = bitsPerPixel;
     stride_ = strideFor(width_, bpp_);
-    pixels_.assign(static_cast<size_t>(stride_) * height_, 0);
+    pixels_.assign(pixelBytes(stride_, height_), 0);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) setPixel(x, y, old.pixel(x, y));
     if (canvas_) canvas_->targetResized();
@@ -131,11 +151,16 @@ Canvas& Bitmap::canvas() {
 }
 
 bool Bitmap::loadFromData(std::string_view data) {
-    if (data.empty() || data.size() > 0x7FFFFFFF) return false;
+    // The decoder allocates only for a picture whose claims passed.
+    if (!pictureClaimsFit(data, kMaxLoadSide, kMaxLoadPixels)) return false;
     int w = 0, h = 0, n = 0;
     unsigned char* rgbData = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(data.data()),
                                                    static_cast<int>(data.size()), &w, &h, &n, 3);
     if (!rgbData) return false;
+    if (!sizeAllowed(w, h)) {
+        stbi_image_free(rgbData);
+        return false;
+    }
     pixels_.clear();
     width_ = height_ = 0;
     setSize(w, h);

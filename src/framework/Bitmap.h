@@ -58,7 +58,12 @@ public:
     const DeviceScale& deviceScale() const { return scale_; }
     void setDeviceScale(const DeviceScale& scale) { scale_ = scale; }
 
-    // BMP or PNG bytes; false (picture unchanged) when they cannot be decoded.
+    // Pictures past these are refused before anything is allocated: a header of a few bytes must not be able
+    // to ask for more memory than the process has.
+    static constexpr int kMaxLoadSide = 16384;
+    static constexpr int64_t kMaxLoadPixels = int64_t(64) << 20;
+
+    // BMP or PNG bytes; false (picture unchanged) when they cannot be decoded or are larger than the limits.
     bool loadFromData(std::string_view data);
     // 24-bit BMP file bytes.
     std::vector<uint8_t> saveToBmp() const;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "probe_commands.h"
+#include "process_usage.h"
 #include "resource_readback.h"
 
 #include <cstdint>
@@ -51,6 +52,7 @@ int usage() {
                "  hook-busy <ms>                      loads ZUDUVIVE.DLL; a click made while the thread\n"
                "                                      that enabled the hook is busy is posted within ms\n"
                "  resources <file>                    icon sizes, version strings and manifest of a binary\n"
+               "  usage <title>                       memory, handles and GDI objects of its process\n"
                "A <title> of the form 0x<hex> that names a window is taken as its handle.\n",
                stderr);
     return 2;
@@ -468,6 +470,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "list") return list();
+    if (command == "usage" && need(1)) {
+        HWND h = findByTitle(argv[2]);
+        return h ? printProcessUsage(h) : 1;
+    }
     if (command == "post") return message(argc, argv, false);
     if (command == "send") return message(argc, argv, true);
     if (command == "close" && need(1)) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
+#include <string>
 
 namespace {
 
@@ -152,6 +154,80 @@ TEST(Bitmap, UndecodableDataLeavesThePictureAlone) {
         EXPECT_FALSE(b.loadFromData(junk));
         EXPECT_EQ(b.width(), 2);
         EXPECT_EQ(b.pixel(1, 1), patternAt(1, 1));
+    }
+}
+
+// A 24-bit BMP of that size, its pixel rows present (zero) or left out.
+std::string bmpHeader(int32_t w, int32_t h, bool withPixels) {
+    const uint32_t stride = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+    const uint32_t pixels = withPixels ? stride * static_cast<uint32_t>(h) : 0;
+    std::string out(54 + pixels, '\0');
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    out[0] = 'B', out[1] = 'M';
+    put(2, 54 + pixels, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(w), 4);
+    put(22, static_cast<uint32_t>(h), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    return out;
+}
+
+// The PNG signature and a header chunk: all a decoder needs to learn the size it would allocate.
+std::string pngHeader(uint32_t w, uint32_t h) {
+    std::string out("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {w, h})
+        for (int i = 3; i >= 0; --i) out += static_cast<char>(v >> (8 * i));
+    out += std::string("\x08\x02\0\0\0", 5); // 8-bit RGB
+    out += std::string(4, '\0');             // checksum
+    return out;
+}
+
+TEST(Bitmap, PicturesPastTheSizeLimitsAreRefusedLikeAnyBadPicture) {
+    const int side = Bitmap::kMaxLoadSide;
+    struct Case {
+        const char* what;
+        std::string data;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"widest BMP", bmpHeader(side, 1, true), true},
+        {"tallest BMP", bmpHeader(1, side, true), true},
+        {"BMP one column too wide", bmpHeader(side + 1, 1, true), false},
+        {"BMP one row too tall", bmpHeader(1, side + 1, true), false},
+        {"BMP of too many pixels, no rows", bmpHeader(8192, 8193, false), false},
+        {"BMP of gigabytes, no rows", bmpHeader(18000, 18000, false), false},
+        {"BMP of negative width", bmpHeader(-16, 4, false), false},
+        {"BMP within the limits whose rows are cut short", bmpHeader(8960, 4097, false), false},
+        {"BMP one row short", bmpHeader(3, 2, true).substr(0, 54 + 12), false},
+        {"BMP whose header is cut short", bmpHeader(2049, 14080, false).substr(0, 29), false},
+        {"PNG one column too wide", pngHeader(side + 1, 1), false},
+        {"PNG of too many pixels", pngHeader(8192, 8193), false},
+        {"PNG of the widest size a header holds", pngHeader(0x7FFFFFFF, 0x7FFFFFFF), false},
+        {"PNG within the limits whose data cannot inflate to its pixels",
+         pngHeader(8000, 8000) + std::string("\0\0\0\x02IDAT\x78\x9c\0\0\0\0", 14), false},
+        {"PNG whose data chunk claims 2 GB",
+         pngHeader(4, 4) + std::string("\x7f\xff\xff\xf0IDAT\x78\x9c", 10), false},
+    };
+    for (const Case& c : cases) {
+        Bitmap b = patterned(2, 2, 24);
+        EXPECT_EQ(b.loadFromData(c.data), c.loads) << c.what;
+        if (c.loads) continue;
+        EXPECT_EQ(b.width(), 2) << c.what << ": the picture is left alone";
+        EXPECT_EQ(b.pixel(1, 1), patternAt(1, 1)) << c.what;
+    }
+}
+
+TEST(Bitmap, SizesWhoseBytesOverflowAreRefusedBeforeAllocating) {
+    const int cases[][2] = {{0x7FFFFFFF, 1}, {0x20000000, 1}, {0x10000000, 0x10000000}};
+    for (const auto& c : cases) {
+        Bitmap b(2, 2, 32);
+        EXPECT_THROW(b.setSize(c[0], c[1]), std::bad_alloc) << c[0] << "x" << c[1];
+        EXPECT_EQ(b.width(), 2) << "the old size stays";
+        EXPECT_EQ(b.stride(), 8);
     }
 }
 
