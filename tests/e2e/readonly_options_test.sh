@@ -10,16 +10,17 @@ cp "$ini" "$APPDIR/stored.ini"
 wine attrib +r "C:\\e2e-$$\\Option.ini" >/dev/null 2>&1
 check "Option.ini is read-only" bash -c "! stat -c %A '$ini' | grep -q w"
 
-error_box() { probe find-class '#32770' "$TITLE" | grep 'visible=1'; }
+# Any box of ours: one raised before the window exists carries the program's file name as title.
+error_box() { probe find-class '#32770' | grep 'visible=1'; }
 has_error_box() { error_box >/dev/null; }
 running() { ! program_ended && probe find-window "$TITLE" >/dev/null; }
 
 start_program -start
 check "the logon start makes its window" probe wait-window "$TITLE" 20000
 # Opened by a second start, which hands over: it shows once the first has loaded its settings.
-wine "$APP" >/dev/null 2>&1 || true
+check "a second start hands over and ends" ends_at_once
 check "the window is shown" orvo_wait_visible 1
-check "no error box" bash -c "! wine '$APPDIR/probe.exe' find-class '#32770' '$TITLE' 2>/dev/null | grep -q visible=1"
+check "no error box" bash -c "! wine '$APPDIR/probe.exe' find-class '#32770' 2>/dev/null | grep -q visible=1"
 check "the program keeps running" running
 check "Option.ini is unchanged" cmp -s "$ini" "$APPDIR/stored.ini"
 
