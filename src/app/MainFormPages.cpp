@@ -1,7 +1,6 @@
 #include "MainForm.h"
 
 #include "effect/ApplySettings.h"
-#include "settings/RippleOptions.h"
 #include "settings/ScreenSaverFilter.h"
 
 namespace orvo {
@@ -110,8 +109,7 @@ void TMainForm::skRadioButton_AutoClick(Component* sender) {
 }
 
 void TMainForm::skCheckBox_RunClick(Component*) {
-    if (optionFile.isOpen())
-        optionFile.open().writeBool(optionkeys::System, optionkeys::Run, skCheckBox_Run->checked());
+    optionFile.writeRun(skCheckBox_Run->checked());
 }
 
 void TMainForm::AppMessageFilter(Message& message, bool& handled) {

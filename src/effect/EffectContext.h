@@ -4,6 +4,7 @@
 #include "FrameBuffers.h"
 #include "LineRenderRows.h"
 #include "PendingDrop.h"
+#include "RenderFailure.h"
 #include "ShownFrame.h"
 #include "SnapshotBuffers.h"
 #include "engine/water_surface.h"
@@ -94,6 +95,7 @@ struct EffectHandoffs {
     FrameBuffers Frame;       // render writes, main shows
     std::atomic<bool> Running{false};
     std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
+    RenderFailure Failure;                // render sets it as it stops on an error, main reports it
 };
 
 // Where frames are painted: the desktop's icon view, or the whole screen (window 0) where there is none.

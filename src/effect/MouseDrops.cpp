@@ -1,6 +1,7 @@
 #include "MouseDrops.h"
 
 #include "RippleMessages.h"
+#include "RunControl.h"
 
 namespace orvo::effect {
 
@@ -58,6 +59,9 @@ bool HandleRippleMessage(EffectContext& c, uint32_t message, uintptr_t wParam, i
         return true;
     case WM_RIPPLE_FRAME:
         FrameBlit(c);
+        return true;
+    case WM_RIPPLE_FAILED:
+        EndFailedEffect(c);
         return true;
     default:
         return false;

@@ -14,7 +14,8 @@ void MouseMoveDrop(EffectContext& c, int x, int y);
 // thread post the next. Stale messages that arrive after the render thread ended paint nothing.
 void FrameBlit(EffectContext& c);
 
-// The main window's message map in one call: the three drops and the frame message; true when handled.
+// The main window's message map in one call: the three drops, the frame message and the render
+// thread's failure (which raises its report); true when handled.
 bool HandleRippleMessage(EffectContext& c, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
 } // namespace orvo::effect

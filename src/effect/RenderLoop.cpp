@@ -21,7 +21,9 @@ void PostFrame(RenderThreadContext& r) {
     r.Own.PostedGeneration = generation;
 }
 
-void RenderLoop(RenderThreadContext r) {
+namespace {
+
+void runSteps(RenderThreadContext& r) {
     port().setCurrentThreadIdle(); // only otherwise idle processor time
     r.Own.StepToggle = false;
     r.Own.PostedGeneration = r.Shared.Frame.generation();
@@ -37,6 +39,26 @@ void RenderLoop(RenderThreadContext r) {
             PostFrame(r);
         }
         r.Own.StepToggle = !r.Own.StepToggle;
+    }
+}
+
+// An error must not end the program from this thread: the effect stops, and the main thread, which
+// owns the thread and the buffers, ends it as any other stop does and tells the user once.
+void stopOnError(RenderThreadContext& r, const std::string& what) {
+    r.Shared.Failure.set(what);
+    r.Shared.Running.store(false, std::memory_order_release);
+    port().postMessage(r.Plan.MainWindow, WM_RIPPLE_FAILED, 0, 0);
+}
+
+} // namespace
+
+void RenderLoop(RenderThreadContext r) {
+    try {
+        runSteps(r);
+    } catch (const std::exception& e) {
+        stopOnError(r, e.what());
+    } catch (...) {
+        stopOnError(r, "unknown error");
     }
 }
 

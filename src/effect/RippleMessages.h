@@ -14,5 +14,7 @@ constexpr uint32_t WM_RIPPLE_MOUSEMOVE = hook::RippleMouseMove;
 constexpr uint32_t WM_RIPPLE_FRAME = 0x8037;
 // A second instance asks the running one to show its window.
 constexpr uint32_t WM_RIPPLE_SHOWWINDOW = 0x8038;
+// The render thread stopped on an error: the main thread ends the effect and reports it.
+constexpr uint32_t WM_RIPPLE_FAILED = 0x8039;
 
 } // namespace orvo

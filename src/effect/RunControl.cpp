@@ -3,6 +3,7 @@
 #include "EffectBuffers.h"
 #include "EffectHost.h"
 #include "RenderLoop.h"
+#include "framework/Exception.h"
 #include "hook/zuduvive.h"
 
 #include <system_error>
@@ -44,6 +45,17 @@ void StopEffect(EffectContext& c, bool repaint) {
         port().invalidateScreen();
     else
         ClearEffectBuffers(c);
+}
+
+void EndFailedEffect(EffectContext& c) {
+    std::string what;
+    if (!c.Shared.Failure.take(what)) return;
+    // Only the failed thread clears Running on its own; set again, it belongs to a later start.
+    if (!c.Shared.Running.load(std::memory_order_acquire)) {
+        StopEffect(c, false);
+        port().invalidateScreen();
+    }
+    throw Exception("The effect stopped: " + what);
 }
 
 } // namespace orvo::effect

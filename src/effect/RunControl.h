@@ -12,4 +12,8 @@ void StartEffect(EffectContext& c);
 // screen repaints; without, the buffers are cleared so the next start begins from rest.
 void StopEffect(EffectContext& c, bool repaint);
 
+// WM_RIPPLE_FAILED: ends the render thread that stopped on an error, shows the real desktop again and
+// raises the reason as an Exception for the standard error box. A start since then is left running.
+void EndFailedEffect(EffectContext& c);
+
 } // namespace orvo::effect

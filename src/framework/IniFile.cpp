@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 #include "platform/Port.h"
+#include "platform/ProfileText.h"
+#include "platform/WholeFile.h"
 
 #include <cstdint>
 
@@ -49,9 +51,18 @@ bool IniFile::readBool(const std::string& section, const std::string& key, bool 
     return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+void IniFile::writeValues(const std::vector<IniValue>& values) {
+    const IniFileError refused("Unable to write to " + path_);
+    std::vector<uint8_t> bytes;
+    // A file that is there but cannot be read would be replaced by the new keys alone.
+    if (port().fileExists(path_) && !port().readFile(path_, bytes)) throw refused;
+    std::string text(bytes.begin(), bytes.end());
+    for (const IniValue& v : values) text = profile::write(text, v.section, v.key, v.value);
+    if (!writeWholeFile(path_, std::vector<uint8_t>(text.begin(), text.end()))) throw refused;
+}
+
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-    if (!port().writeProfileString(path_, section, key, value))
-        throw IniFileError("Unable to write to " + path_);
+    writeValues({{section, key, value}});
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {

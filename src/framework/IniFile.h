@@ -1,10 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orvo {
 
-// A profile file read and written one key at a time; every write goes to the file at once.
+struct IniValue {
+    std::string section, key, value;
+};
+
+// A profile file read one key at a time. Every write goes to the file at once, as one replacement of
+// the whole file: a crash or a refusal halfway leaves it as it was.
 class IniFile {
 public:
     explicit IniFile(std::string path)
@@ -19,7 +25,9 @@ public:
     // An integer read with fallback 1 or 0; non-zero is true.
     bool readBool(const std::string& section, const std::string& key, bool fallback) const;
 
-    // A refused write raises IniFileError "Unable to write to <path>".
+    // Sets the keys in the file's text, every other line kept in its place, and replaces the file with
+    // it. A refused write raises IniFileError "Unable to write to <path>" and changes nothing.
+    void writeValues(const std::vector<IniValue>& values);
     void writeString(const std::string& section, const std::string& key, const std::string& value);
     void writeInteger(const std::string& section, const std::string& key, int value);
     void writeBool(const std::string& section, const std::string& key, bool value);

@@ -169,20 +169,21 @@ public:
     virtual bool registryRead(const std::string& key, const std::string& name, std::string& value) = 0;
     virtual bool registryWrite(const std::string& key, const std::string& name, const std::string& value) = 0;
 
-    // Profile (ini) files: one key at a time, written through at once.
+    // Profile (ini) files are read one key at a time; they are written whole (writeWholeFile).
     virtual std::string readProfileString(const std::string& file, const std::string& section,
                                           const std::string& key, const std::string& fallback) = 0;
-    virtual bool writeProfileString(const std::string& file, const std::string& section,
-                                    const std::string& key, const std::string& value) = 0;
     // Folders, with a trailing separator.
     virtual std::string tempFolder() = 0;
     virtual std::string windowsFolder() = 0;
     virtual std::string systemFolder() = 0;
     virtual bool fileExists(const std::string& path) = 0;
     virtual bool readFile(const std::string& path, std::vector<uint8_t>& data) = 0;
-    // Fails when the file exists already (exclusive create).
+    // Fails when the file exists already (exclusive create). On the disk when it returns true.
     virtual bool createNewFile(const std::string& path, const std::vector<uint8_t>& data) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
+    // Moves `from` over the file `to` in one step, written through to the disk: `to` is then the old
+    // file or the new one, never a mix. Refused, and nothing changed, when `to` is read-only.
+    virtual bool replaceFile(const std::string& from, const std::string& to) = 0;
 };
 
 // The adapter in use: set once by the entry point or a test before anything else runs.

@@ -14,9 +14,12 @@ struct Line {
     size_t next;  // offset of the next line
 };
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 std::vector<Line> splitLines(const std::string& text) {
     std::vector<Line> lines;
-    size_t pos = 0;
+    // An editor's byte order mark is no part of the first line: its section must still be found.
+    size_t pos = std::string_view(text).substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0;
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
         size_t next = nl == std::string::npos ? text.size() : nl + 1;
@@ -96,6 +99,12 @@ Found locate(const std::string& text, const std::vector<Line>& lines, std::strin
     return f;
 }
 
+// New lines end as the file's first line does; CR LF in a file without any.
+std::string_view lineBreakOf(const std::string& text) {
+    const size_t nl = text.find('\n');
+    return nl != std::string::npos && (nl == 0 || text[nl - 1] != '\r') ? "\n" : "\r\n";
+}
+
 } // namespace
 
 std::string read(const std::string& text, const std::string& section, const std::string& key,
@@ -121,14 +130,15 @@ std::string write(const std::string& text, const std::string& section, const std
         const Line& l = lines[f.valueLine];
         return text.substr(0, l.begin) + pair + text.substr(l.end);
     }
+    const std::string lineBreak(lineBreakOf(text));
     if (f.section) {
         std::string before = text.substr(0, f.sectionEnd);
-        if (!before.empty() && before.back() != '\n') before += "\r\n";
-        return before + pair + "\r\n" + text.substr(f.sectionEnd);
+        if (!before.empty() && before.back() != '\n') before += lineBreak;
+        return before + pair + lineBreak + text.substr(f.sectionEnd);
     }
     std::string out = text;
-    if (!out.empty() && out.back() != '\n') out += "\r\n";
-    out += "[" + section + "]\r\n" + pair + "\r\n";
+    if (!out.empty() && out.back() != '\n') out += lineBreak;
+    out += "[" + section + "]" + lineBreak + pair + lineBreak;
     return out;
 }
 

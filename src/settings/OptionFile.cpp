@@ -13,6 +13,14 @@ IniFile& OptionFile::open() {
 
 void OptionFile::load(OptionControls& c, const std::function<void(int& width, int& height)>& screenSize) {
     IniFile& ini = open();
+    struct LoadingFlag {
+        bool& flag;
+        explicit LoadingFlag(bool& f)
+            : flag(f) {
+            flag = true;
+        }
+        ~LoadingFlag() { flag = false; }
+    } loading(loading_);
     auto screen = [&] {
         int w = 0, h = 0;
         screenSize(w, h);
@@ -80,35 +88,42 @@ void OptionFile::load(OptionControls& c, const std::function<void(int& width, in
 }
 
 void OptionFile::save(const OptionControls& c) {
-    IniFile& ini = open();
-    ini.writeInteger(k::Screen, k::Left, c.left->value());
-    ini.writeInteger(k::Screen, k::Right, c.right->value());
-    ini.writeInteger(k::Screen, k::Top, c.top->value());
-    ini.writeInteger(k::Screen, k::Bottom, c.bottom->value());
-    ini.writeInteger(k::Screen, k::MirrorTop, c.mirrorTop->value());
-    ini.writeInteger(k::Screen, k::MirrorBottom, c.mirrorBottom->value());
-    ini.writeBool(k::Screen, k::Icon, c.icon->checked());
-    ini.writeBool(k::Screen, k::Mirror, c.mirror->checked());
-    ini.writeInteger(k::Screen, k::Perspective, c.mirrorPerspective->value());
+    auto number = [](int value) { return std::to_string(value); };
+    auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
+    open().writeValues({
+        {k::Screen, k::Left, number(c.left->value())},
+        {k::Screen, k::Right, number(c.right->value())},
+        {k::Screen, k::Top, number(c.top->value())},
+        {k::Screen, k::Bottom, number(c.bottom->value())},
+        {k::Screen, k::MirrorTop, number(c.mirrorTop->value())},
+        {k::Screen, k::MirrorBottom, number(c.mirrorBottom->value())},
+        {k::Screen, k::Icon, flag(c.icon->checked())},
+        {k::Screen, k::Mirror, flag(c.mirror->checked())},
+        {k::Screen, k::Perspective, number(c.mirrorPerspective->value())},
 
-    ini.writeBool(k::Mouse, k::MouseMove, c.mouseMove->checked());
-    ini.writeInteger(k::Mouse, k::MoveStrength, c.moveStrength->value());
-    ini.writeBool(k::Mouse, k::MouseLeft, c.mouseLeft->checked());
-    ini.writeInteger(k::Mouse, k::LeftStrength, c.leftStrength->value());
-    ini.writeBool(k::Mouse, k::MouseRight, c.mouseRight->checked());
-    ini.writeInteger(k::Mouse, k::RightStrength, c.rightStrength->value());
+        {k::Mouse, k::MouseMove, flag(c.mouseMove->checked())},
+        {k::Mouse, k::MoveStrength, number(c.moveStrength->value())},
+        {k::Mouse, k::MouseLeft, flag(c.mouseLeft->checked())},
+        {k::Mouse, k::LeftStrength, number(c.leftStrength->value())},
+        {k::Mouse, k::MouseRight, flag(c.mouseRight->checked())},
+        {k::Mouse, k::RightStrength, number(c.rightStrength->value())},
 
-    ini.writeBool(k::Duzada, k::Enabled, c.ripple->checked());
-    ini.writeInteger(k::Duzada, k::Frequency, c.frequency->value());
-    ini.writeInteger(k::Duzada, k::Amplitude, c.amplitude->value());
-    ini.writeInteger(k::Duzada, k::Perspective, c.ripplePerspective->value());
-    ini.writeInteger(k::Duzada, k::Speed, c.speed->value());
-    ini.writeInteger(k::Duzada, k::Direction, c.direction->value());
+        {k::Duzada, k::Enabled, flag(c.ripple->checked())},
+        {k::Duzada, k::Frequency, number(c.frequency->value())},
+        {k::Duzada, k::Amplitude, number(c.amplitude->value())},
+        {k::Duzada, k::Perspective, number(c.ripplePerspective->value())},
+        {k::Duzada, k::Speed, number(c.speed->value())},
+        {k::Duzada, k::Direction, number(c.direction->value())},
 
-    ini.writeBool(k::System, k::Run, c.run->checked());
-    ini.writeBool(k::System, k::ScreenSaver, c.screenSaver->checked());
-    ini.writeInteger(k::System, k::Optimization, *c.optimization);
-    ini.writeInteger(k::System, k::Refresh, c.refresh->value());
+        {k::System, k::Run, flag(c.run->checked())},
+        {k::System, k::ScreenSaver, flag(c.screenSaver->checked())},
+        {k::System, k::Optimization, number(*c.optimization)},
+        {k::System, k::Refresh, number(c.refresh->value())},
+    });
+}
+
+void OptionFile::writeRun(bool run) {
+    if (ini_ && !loading_) ini_->writeBool(k::System, k::Run, run);
 }
 
 } // namespace orvo

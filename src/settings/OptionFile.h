@@ -23,12 +23,17 @@ public:
     // Reads every key into its control in the fixed order; loading never writes or creates the file.
     // `screenSize` is asked afresh for each screen-dependent default.
     void load(OptionControls& controls, const std::function<void(int& width, int& height)>& screenSize);
-    // Writes every key from its control, each at once; a refused write raises IniFileError and stops.
+    // Writes every key from its control in one replacement of the whole file: a refused write raises
+    // IniFileError and leaves the file as it was.
     void save(const OptionControls& controls);
+    // The "Run at Windows Startup" box's own write, at once, and only once the file is open. Loading
+    // sets the box, which runs its handler: that write is dropped, as loading never writes.
+    void writeRun(bool run);
 
 private:
     std::string path_;
     std::unique_ptr<IniFile> ini_;
+    bool loading_ = false;
 };
 
 } // namespace orvo

@@ -37,6 +37,9 @@ int usage() {
                "  pixel <x> <y>                       RRGGBB of the screen\n"
                "  screenshot <x> <y> <w> <h> <out.bmp>\n"
                "  click <x> <y> [left|right]\n"
+               "  repeat-click <x> <y> <count> <gap-ms> [<from> <to>]\n"
+               "                                      left clicks; with a file pair, <to> gets a copy\n"
+               "                                      of <from> moved over it before every click\n"
                "  copy-band <seconds> [rate]          keeps the bottom third of the screen changing,\n"
                "                                      rate (default 30) times a second\n"
                "  frame-rate <x> <y> <w> <h> <seconds> [gap-ms]\n"
@@ -393,6 +396,21 @@ bool moveTo(int x, int y) {
     return true;
 }
 
+// Clicks a point `count` times, `gapMs` apart. With `from` and `to`, `to` first gets the contents of
+// `from` in one step before every click (a copy moved over it), so each click meets that file again;
+// a try the file refuses (it is open without delete sharing) is left for the next click.
+int repeatClick(int x, int y, int count, int gapMs, const char* from, const char* to) {
+    const std::string next = to ? std::string(to) + ".probe" : std::string();
+    for (int i = 0; i < count; ++i) {
+        if (from && CopyFileA(from, next.c_str(), FALSE) &&
+            !MoveFileExA(next.c_str(), to, MOVEFILE_REPLACE_EXISTING))
+            DeleteFileA(next.c_str());
+        if (click(x, y, false) != 0) return 1;
+        Sleep(static_cast<DWORD>(gapMs));
+    }
+    return 0;
+}
+
 BOOL CALLBACK printChild(HWND h, LPARAM) {
     char cls[128] = {};
     GetClassNameA(h, cls, sizeof cls);
@@ -502,6 +520,10 @@ int main(int argc, char** argv) {
         return record(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                       static_cast<int>(number(argv[4])), static_cast<int>(number(argv[5])),
                       static_cast<int>(number(argv[6])), static_cast<int>(number(argv[7])), argv[8]);
+    if (command == "repeat-click" && need(4))
+        return repeatClick(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
+                           static_cast<int>(number(argv[4])), static_cast<int>(number(argv[5])),
+                           argc > 7 ? argv[6] : nullptr, argc > 7 ? argv[7] : nullptr);
     if (command == "click" && need(2))
         return click(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                      argc > 4 && std::strcmp(argv[4], "right") == 0);

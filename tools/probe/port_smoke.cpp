@@ -1,7 +1,14 @@
 // Drives the Win32 adapter and the hook library against a real (or Wine) desktop and prints one line
 // per check. "hold" leaves a red window titled "Orvo Smoke Hold" up until it is closed, for the probe.
+#include "platform/ProfileText.h"
+#include "platform/WholeFile.h"
 #include "platform/win32/Win32Port.h"
 #include "smoke_support.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -186,11 +193,16 @@ void profiles() {
         const char* key;
         std::string value;
     } cases[] = {{"Hex", "$00FF00FF"}, {"Plain", "hello"}, {"Empty", ""}, {"Long", std::string(1000, 'x')}};
+    // The file as a save writes it: the portable text rules, then the whole file at once.
+    std::string text;
     for (const Case& c : cases) {
-        check(port().writeProfileString(file, "Section", c.key, c.value), std::string("write ") + c.key);
+        text = profile::write(text, "Section", c.key, c.value);
+        check(writeWholeFile(file, std::vector<uint8_t>(text.begin(), text.end())),
+              std::string("write ") + c.key);
         check(port().readProfileString(file, "section", c.key, "fb") == c.value,
               std::string("read ") + c.key);
     }
+    check(!port().fileExists(wholeFileDraft(file)), "no draft left beside the file");
     check(port().readProfileString(file, "Section", "Missing", "fb") == "fb",
           "missing key gives the fallback");
     check(port().readProfileString(file, "Nowhere", "Hex", "fb") == "fb",
@@ -242,6 +254,17 @@ void process() {
           "file exists, folder is no file");
     std::vector<uint8_t> read;
     check(port().readFile(file, read) && read == bytes, "file reads back");
+    const std::string other = port().tempFolder() + "orvo-smoke-other.bin";
+    port().deleteFile(other);
+    check(port().createNewFile(other, {9}) && port().replaceFile(other, file), "file replaced");
+    check(port().readFile(file, read) && read == std::vector<uint8_t>{9} && !port().fileExists(other),
+          "the replacement took the file's place");
+    check(port().createNewFile(other, {8}), "second replacement created");
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
+    check(!port().replaceFile(other, file), "a read-only file is not replaced");
+    check(port().readFile(file, read) && read == std::vector<uint8_t>{9}, "the read-only file is unchanged");
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    port().deleteFile(other);
     check(port().deleteFile(file) && !port().fileExists(file), "file deleted");
 
     port().setClipboardText("orvo clip");

@@ -549,20 +549,22 @@ bool SimPort::folderReadOnly(const std::string& path) const {
     return readOnlyFolders_.count(lower(folderOf(path))) != 0;
 }
 
+void SimPort::setFileReadOnly(const std::string& path, bool readOnly) {
+    if (readOnly)
+        readOnlyFiles_.insert(lower(path));
+    else
+        readOnlyFiles_.erase(lower(path));
+}
+
+bool SimPort::fileReadOnly(const std::string& path) const {
+    return readOnlyFiles_.count(lower(path)) != 0;
+}
+
 std::string SimPort::readProfileString(const std::string& file, const std::string& section,
                                        const std::string& key, const std::string& fallback) {
     std::string text;
     if (!fileText(file, text)) return fallback;
     return profile::read(text, section, key, fallback);
-}
-
-bool SimPort::writeProfileString(const std::string& file, const std::string& section, const std::string& key,
-                                 const std::string& value) {
-    if (folderReadOnly(file)) return false;
-    std::string text;
-    fileText(file, text);
-    putFile(file, profile::write(text, section, key, value));
-    return true;
 }
 
 bool SimPort::fileExists(const std::string& path) {
@@ -583,8 +585,18 @@ bool SimPort::createNewFile(const std::string& path, const std::vector<uint8_t>&
 }
 
 bool SimPort::deleteFile(const std::string& path) {
-    if (folderReadOnly(path)) return false;
+    if (folderReadOnly(path) || fileReadOnly(path)) return false;
     return files_.erase(lower(path)) != 0;
+}
+
+bool SimPort::replaceFile(const std::string& from, const std::string& to) {
+    auto source = files_.find(lower(from));
+    if (source == files_.end() || folderReadOnly(from) || folderReadOnly(to) || fileReadOnly(to))
+        return false;
+    std::string contents = std::move(source->second);
+    files_.erase(source);
+    files_[lower(to)] = std::move(contents);
+    return true;
 }
 
 } // namespace orvo::sim

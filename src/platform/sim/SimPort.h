@@ -92,10 +92,12 @@ public:
     void setCursor(Point p) { cursor_ = p; }
     void setKeyDown(int vk, bool down);
 
-    // Files: paths are kept as given (case-insensitive lookup); a read-only folder refuses writes.
+    // Files: paths are kept as given (case-insensitive lookup); a read-only folder refuses writes, a
+    // read-only file refuses to be deleted or replaced.
     void putFile(const std::string& path, const std::string& contents);
     bool fileText(const std::string& path, std::string& out) const;
     void setFolderReadOnly(const std::string& folder, bool readOnly);
+    void setFileReadOnly(const std::string& path, bool readOnly);
 
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
     const std::vector<ShellCall>& shellCalls() const { return shellCalls_; }
@@ -188,8 +190,6 @@ public:
 
     std::string readProfileString(const std::string& file, const std::string& section, const std::string& key,
                                   const std::string& fallback) override;
-    bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
-                            const std::string& value) override;
     std::string tempFolder() override { return "C:\\Temp\\"; }
     std::string windowsFolder() override { return "C:\\Windows\\"; }
     std::string systemFolder() override { return "C:\\Windows\\System32\\"; }
@@ -197,6 +197,7 @@ public:
     bool readFile(const std::string& path, std::vector<uint8_t>& data) override;
     bool createNewFile(const std::string& path, const std::vector<uint8_t>& data) override;
     bool deleteFile(const std::string& path) override;
+    bool replaceFile(const std::string& from, const std::string& to) override;
 
     static constexpr uint32_t kOwnProcess = 1;
 
@@ -214,6 +215,7 @@ private:
     };
 
     bool folderReadOnly(const std::string& path) const;
+    bool fileReadOnly(const std::string& path) const;
     bool nextDueEvent(uint64_t limit, uint64_t& due) const;
     void deliverDueAt(uint64_t time);
 
@@ -262,6 +264,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> registry_; // lower-case key -> name -> value
     std::map<std::string, std::string> files_;                           // lower-case path -> bytes
     std::set<std::string> readOnlyFolders_;
+    std::set<std::string> readOnlyFiles_; // lower-case paths
 };
 
 } // namespace orvo::sim

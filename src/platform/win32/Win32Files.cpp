@@ -33,11 +33,6 @@ std::string Win32Port::readProfileString(const std::string& file, const std::str
     }
 }
 
-bool Win32Port::writeProfileString(const std::string& file, const std::string& section,
-                                   const std::string& key, const std::string& value) {
-    return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
-}
-
 std::string Win32Port::tempFolder() {
     return folder([](char* b, UINT n) { return static_cast<UINT>(GetTempPathA(n, b)); });
 }
@@ -77,9 +72,11 @@ bool Win32Port::createNewFile(const std::string& path, const std::vector<uint8_t
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
+    // On the disk before it is called written: a replace that follows must never bring an empty file.
     const bool ok =
-        data.empty() || (WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, nullptr) &&
-                         written == data.size());
+        (data.empty() || (WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, nullptr) &&
+                          written == data.size())) &&
+        FlushFileBuffers(file);
     CloseHandle(file);
     if (!ok) DeleteFileA(path.c_str()); // a half-written file would pass for a complete one
     return ok;
@@ -87,6 +84,13 @@ bool Win32Port::createNewFile(const std::string& path, const std::vector<uint8_t
 
 bool Win32Port::deleteFile(const std::string& path) {
     return DeleteFileA(path.c_str()) != 0;
+}
+
+bool Win32Port::replaceFile(const std::string& from, const std::string& to) {
+    // A rename may pass over a read-only file where a write would not: refuse it the same way.
+    const DWORD attributes = GetFileAttributesA(to.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 } // namespace orvo::win32

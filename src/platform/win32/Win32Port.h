@@ -94,8 +94,6 @@ public:
 
     std::string readProfileString(const std::string& file, const std::string& section, const std::string& key,
                                   const std::string& fallback) override;
-    bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
-                            const std::string& value) override;
     std::string tempFolder() override;
     std::string windowsFolder() override;
     std::string systemFolder() override;
@@ -103,6 +101,7 @@ public:
     bool readFile(const std::string& path, std::vector<uint8_t>& data) override;
     bool createNewFile(const std::string& path, const std::vector<uint8_t>& data) override;
     bool deleteFile(const std::string& path) override;
+    bool replaceFile(const std::string& from, const std::string& to) override;
 
 private:
     void registerClass(const std::string& className);

@@ -1,5 +1,7 @@
 #include "EffectFixture.h"
 
+#include "framework/Exception.h"
+
 #include <chrono>
 #include <thread>
 
@@ -30,7 +32,12 @@ ScreenPageState TestHost::updateRegionGeometry() {
 
 intptr_t TestHost::handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     if (message == WM_RIPPLE_FRAME && effect && effect->RenderThread.joinable()) ++framesPainted;
-    if (effect) HandleRippleMessage(*effect, message, wParam, lParam);
+    // As the main window's message handling does: a raised error goes to the error box.
+    try {
+        if (effect) HandleRippleMessage(*effect, message, wParam, lParam);
+    } catch (const Exception& e) {
+        reports.push_back(e.what());
+    }
     return 0;
 }
 

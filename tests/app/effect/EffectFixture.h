@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvo::effect::test {
 
@@ -42,6 +44,7 @@ public:
     int geometryUpdates = 0;
     std::vector<bool> visibilityCalls;
     int framesPainted = 0;
+    std::vector<std::string> reports; // what a handler raised for the error box
     std::unique_ptr<Image> screen, title;
 };
 

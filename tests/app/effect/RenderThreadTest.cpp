@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
+#include <thread>
 
 namespace orvo::effect::test {
 
@@ -127,6 +129,64 @@ TEST_F(RenderThreadTest, RunWithUnchangedSettingsRestartsFromRestWithoutRecaptur
     EXPECT_TRUE(effect.RenderThread.joinable());
     EXPECT_TRUE(hooksim::installed());
     StopEffect(effect, false);
+}
+
+namespace {
+void failingRender(RenderThreadContext&) {
+    throw std::runtime_error("no memory for the frame");
+}
+} // namespace
+
+TEST_F(RenderThreadTest, AStepThatThrowsStopsTheEffectAndReportsOnce) {
+    startWith(true, true);
+    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= 2; }));
+    StopEffect(effect, false);
+    EffectSettings s = settingsFor(kRegion);
+    s.MouseLeft = s.AutoRipple = true;
+    ApplyEffectSettings(effect, s);
+    effect.Plan.RenderStep = failingRender;
+    const int invalidations = sim.screenInvalidations();
+    StartEffect(effect);
+
+    ASSERT_TRUE(pumpUntil([&] { return !host.reports.empty(); }));
+    EXPECT_EQ(host.reports, std::vector<std::string>{"The effect stopped: no memory for the frame"});
+    EXPECT_FALSE(effect.RenderThread.joinable()) << "ended by the main thread";
+    EXPECT_FALSE(effect.Shared.Running);
+    EXPECT_FALSE(hooksim::installed());
+    EXPECT_TRUE(wavesAtRest());
+    EXPECT_EQ(sim.screenInvalidations(), invalidations + 1) << "the real desktop shows again";
+    pump();
+    EXPECT_EQ(host.reports.size(), 1u);
+
+    startWith(true, true);
+    ASSERT_TRUE(effect.RenderThread.joinable());
+    const int frames = host.framesPainted;
+    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= frames + 4; }));
+    EXPECT_EQ(host.reports.size(), 1u);
+}
+
+// A failure whose message arrives after the effect was started again leaves the new run alone.
+TEST_F(RenderThreadTest, AFailureReportedAfterARestartLeavesTheNewRunGoing) {
+    startWith(false, true);
+    StopEffect(effect, false);
+    EffectSettings s = settingsFor(kRegion);
+    s.AutoRipple = true;
+    ApplyEffectSettings(effect, s);
+    effect.Plan.RenderStep = failingRender;
+    StartEffect(effect);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (effect.Shared.Running && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(effect.Shared.Running);
+    // The Run button before the message is handled: stop, apply, start.
+    StopEffect(effect, false);
+    startWith(false, true);
+    ASSERT_TRUE(pumpUntil([&] { return !host.reports.empty(); }));
+    EXPECT_EQ(host.reports.size(), 1u);
+    EXPECT_TRUE(effect.RenderThread.joinable());
+    EXPECT_TRUE(effect.Shared.Running);
+    const int frames = host.framesPainted;
+    ASSERT_TRUE(pumpUntil([&] { return host.framesPainted >= frames + 4; }));
 }
 
 } // namespace orvo::effect::test

@@ -1,9 +1,12 @@
-// Profile files read and written through the port, one key at a time.
-#include "framework/Exception.h"
+// Profile files read through the port one key at a time, and written whole.
 #include "framework/IniFile.h"
+#include "framework/Exception.h"
+#include "platform/WholeFile.h"
 #include "platform/sim/SimPort.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -92,6 +95,48 @@ TEST_F(IniFileTest, RefusedWriteOfANewFileLeavesNoFile) {
     EXPECT_THROW(ini.writeInteger("Main", "Key", 1), orvo::Exception)
         << "an IniFileError is an orvo::Exception";
     EXPECT_FALSE(sim.fileExists(kPath));
+}
+
+TEST_F(IniFileTest, ManyValuesGoInOneReplacementKeepingEveryOtherLine) {
+    sim.putFile(kPath, "; made by hand\n[Main]\nKey=1\nkept=yes\n\n[Other]\n; why\nName=a\n");
+    ini.writeValues(
+        {{"Main", "Key", "2"}, {"New", "Fresh", "3"}, {"other", "name", "b"}, {"Main", "Add", "4"}});
+    EXPECT_EQ(fileText(), "; made by hand\n[Main]\nKey=2\nkept=yes\nAdd=4\n\n[Other]\n; why\nname=b\n"
+                          "[New]\nFresh=3\n");
+    EXPECT_FALSE(sim.fileExists(orvo::wholeFileDraft(kPath)));
+}
+
+// The ways a save can be refused; each leaves the old file as it was and no draft beside it.
+TEST_F(IniFileTest, RefusedSavesLeaveTheOldFileWhole) {
+    const std::string old = "[Main]\r\nKey=1\r\n; note\r\nOther=2\r\n";
+    const std::string draft = orvo::wholeFileDraft(kPath);
+    const std::pair<const char*, std::function<void(bool)>> refusals[] = {
+        {"read-only folder: no draft", [&](bool on) { sim.setFolderReadOnly("C:\\Config", on); }},
+        {"read-only file: no replace", [&](bool on) { sim.setFileReadOnly(kPath, on); }},
+        {"stale draft that cannot go",
+         [&](bool on) {
+             if (on) sim.putFile(draft, "stale");
+             sim.setFileReadOnly(draft, on);
+             if (!on) sim.deleteFile(draft);
+         }},
+    };
+    for (const auto& [what, refuse] : refusals) {
+        sim.putFile(kPath, old);
+        refuse(true);
+        EXPECT_THROW(ini.writeValues({{"Main", "Key", "9"}, {"Main", "New", "9"}}), orvo::IniFileError)
+            << what;
+        refuse(false);
+        EXPECT_EQ(fileText(), old) << what;
+        EXPECT_FALSE(sim.fileExists(draft)) << what;
+    }
+}
+
+TEST_F(IniFileTest, AStaleDraftOfAKilledSaveGivesWay) {
+    sim.putFile(kPath, "[Main]\r\nKey=1\r\n");
+    sim.putFile(orvo::wholeFileDraft(kPath), "[Main]\r\nKe");
+    ini.writeInteger("Main", "Key", 2);
+    EXPECT_EQ(fileText(), "[Main]\r\nKey=2\r\n");
+    EXPECT_FALSE(sim.fileExists(orvo::wholeFileDraft(kPath)));
 }
 
 } // namespace

@@ -40,6 +40,14 @@ const WriteCase kWriteCases[] = {
      "[Main]\r\nA=1\r\nB=9\r\n[Main]\r\nB=2\r\n"},
     {"comment keeps its place", "[Main]\r\n;Speed=1\r\nSpeed=2\r\n", "Main", "Speed", "3",
      "[Main]\r\n;Speed=1\r\nSpeed=3\r\n"},
+    {"new key in an LF file ends with LF", "[Main]\nA=1\n[Other]\nB=2\n", "Main", "C", "3",
+     "[Main]\nA=1\nC=3\n[Other]\nB=2\n"},
+    {"new section in an LF file ends with LF", "[Main]\nA=1", "Other", "B", "2",
+     "[Main]\nA=1\n[Other]\nB=2\n"},
+    {"the first line break sets the style", "; note\n[Main]\r\nA=1\r\n", "Main", "C", "3",
+     "; note\n[Main]\r\nA=1\r\nC=3\n"},
+    {"a byte order mark is kept and skipped", "\xEF\xBB\xBF[Main]\r\nA=1\r\n", "Main", "A", "2",
+     "\xEF\xBB\xBF[Main]\r\nA=2\r\n"},
 };
 
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};

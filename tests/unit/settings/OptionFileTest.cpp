@@ -25,6 +25,12 @@ protected:
         file.load(pages.c, [this](int& w, int& h) { w = screenW, h = screenH; });
     }
 
+    std::string optionText() {
+        std::string text;
+        sim.fileText(kPath, text);
+        return text;
+    }
+
     sim::SimPort sim{1024, 768};
     OptionFile file{kDir};
     int screenW = 1024, screenH = 768;
@@ -222,18 +228,93 @@ struct LockingValue : orvo::testing::FakeValue {
     }
 };
 
-TEST_F(OptionFileTest, KeysWrittenBeforeAFailureStay) {
+TEST_F(OptionFileTest, ASaveRefusedHalfwayLeavesTheOldFileWhole) {
+    const std::string old = "[Screen]\r\nLeft=10\r\nRight=500\r\n";
+    sim.putFile(kPath, old);
     FakePages p(1024, 768);
     load(p);
+    p.left.setValue(20);
+    p.right.setValue(600);
     LockingValue bottom(p.log, "Bottom", 0, 768, 768);
     bottom.onRead = [&] { sim.setFolderReadOnly(kDir, true); };
     p.c.bottom = &bottom;
     EXPECT_THROW(file.save(p.c), IniFileError);
     sim.setFolderReadOnly(kDir, false);
-    EXPECT_EQ(sim.readProfileString(kPath, "Screen", "Left", "?"), "0");
-    EXPECT_EQ(sim.readProfileString(kPath, "Screen", "Top", "?"), "0");
-    EXPECT_EQ(sim.readProfileString(kPath, "Screen", "Bottom", "?"), "?");
-    EXPECT_EQ(sim.readProfileString(kPath, "System", "Refresh", "?"), "?");
+    EXPECT_EQ(optionText(), old) << "no new Left beside an old Right";
+}
+
+TEST_F(OptionFileTest, SaveKeepsWhatItDoesNotKnowInItsPlace) {
+    const std::string before = "; my settings\n"
+                               "[Screen]\n"
+                               "Left=5\n"
+                               "Monitor=2\n"
+                               "; the bottom edge\n"
+                               "Bottom=700\n"
+                               "\n"
+                               "[Extra]\n"
+                               "Theme=dark\n"
+                               "[System]\n"
+                               "Refresh=30\n";
+    sim.putFile(kPath, before);
+    FakePages p(1024, 768);
+    load(p);
+    p.left.setValue(7);
+    file.save(p.c);
+    const std::string expected = "; my settings\n"
+                                 "[Screen]\n"
+                                 "Left=7\n"
+                                 "Monitor=2\n"
+                                 "; the bottom edge\n"
+                                 "Bottom=700\n"
+                                 "Right=1024\nTop=0\nMirror Top=512\nMirror Bottom=768\nIcon=1\nMirror=1\n"
+                                 "Perspective=50\n"
+                                 "\n"
+                                 "[Extra]\n"
+                                 "Theme=dark\n"
+                                 "[System]\n"
+                                 "Refresh=30\n"
+                                 "Run=0\nScreenSaver=0\nOptimization=0\n"
+                                 "[Mouse]\nMouseMove=0\nMoveStrength=20\nMouseLeft=0\nLeftStrength=100\n"
+                                 "MouseRiht=0\nRightStrength=0\n"
+                                 "[Duzada]\nEnabled=1\nFrequency=20\nAmplitude=20\nPerspective=50\nSpeed=4\n"
+                                 "Direction=0\n";
+    EXPECT_EQ(optionText(), expected);
+}
+
+// A read-only file holding Run=1, as a logon start from a protected folder meets it: loading sets the
+// box, whose handler asks for its write, and nothing is written or refused.
+TEST_F(OptionFileTest, LoadingNeverWritesEvenWhenTheStartupBoxChanges) {
+    const std::string stored = "[System]\r\nRun=1\r\n";
+    sim.putFile(kPath, stored);
+    sim.setFileReadOnly(kPath, true);
+    FakePages p(1024, 768);
+    int handlerRuns = 0;
+    p.run.onClick = [&] {
+        ++handlerRuns;
+        file.writeRun(p.run.state);
+    };
+    EXPECT_NO_THROW(load(p));
+    EXPECT_EQ(handlerRuns, 1);
+    EXPECT_TRUE(p.run.state);
+    EXPECT_EQ(optionText(), stored);
+
+    // The user's own click is a write, and a refused one says so.
+    try {
+        p.run.setChecked(false);
+        FAIL() << "the write went through";
+    } catch (const IniFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + kPath);
+    }
+    EXPECT_EQ(optionText(), stored);
+    sim.setFileReadOnly(kPath, false);
+    p.run.setChecked(true);
+    EXPECT_EQ(optionText(), stored);
+    EXPECT_EQ(handlerRuns, 3);
+}
+
+TEST_F(OptionFileTest, TheStartupBoxWritesNothingBeforeTheFileIsOpen) {
+    file.writeRun(true);
+    EXPECT_FALSE(sim.fileExists(kPath));
 }
 
 TEST_F(OptionFileTest, BrokenFilesLoadDefaults) {
