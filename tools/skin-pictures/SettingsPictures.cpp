@@ -320,13 +320,20 @@ orvo::Bitmap trayIcon() {
 
 } // namespace
 
-Surface waterDrop(int size) {
+Surface waterDrop(int size, DropFit fit) {
     // Designed on a 16-pixel grid; larger icons draw the same shapes scaled, so they stay sharp.
     const float k = size / 16.f;
     Surface s(size, size);
-    drop(s, 8 * k, 10 * k, 5.4f * k,
-         vertical({{{0, Col::hex(0x9BE0FA)}, {0.55f, kAqua}, {1, kDeep}}}, 0, 16 * k));
-    s.fill(capsule(5.6f * k, 8.2f * k, 6.2f * k, 11.5f * k, 1.0f * k), solid(Col::hex(0xFFFFFF)), 0.75f);
+    const Paint water = vertical({{{0, Col::hex(0x9BE0FA)}, {0.55f, kAqua}, {1, kDeep}}}, 0, 16 * k);
+    const Paint highlight = solid(Col::hex(0xFFFFFF));
+    if (fit == DropFit::FillSquare) {
+        drop(s, 8 * k, 10 * k, 5.4f * k, water);
+        s.fill(capsule(5.6f * k, 8.2f * k, 6.2f * k, 11.5f * k, 1.0f * k), highlight, 0.75f);
+        return s;
+    }
+    // A drop reaches 2.5 radii above its centre and one below: 4.3 of them fit 15 of the 16 pixels.
+    drop(s, 8 * k, 11.2f * k, 4.3f * k, water);
+    s.fill(capsule(6.1f * k, 9.8f * k, 6.55f * k, 12.4f * k, 0.8f * k), highlight, 0.75f);
     return s;
 }
 

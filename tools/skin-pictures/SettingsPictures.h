@@ -14,6 +14,9 @@ namespace pictures {
 std::vector<std::pair<std::string, orvo::Bitmap>> drawSettingsPictures();
 
 // The tray icon's water drop at `size` pixels square, on a see-through background.
-Surface waterDrop(int size);
+// The tray's drop fills its square and lets its point leave the top, which reads best at 16 pixels; the
+// program's icon, shown up to 256 pixels, wants the whole drop.
+enum class DropFit { FillSquare, WholeDrop };
+Surface waterDrop(int size, DropFit fit = DropFit::FillSquare);
 
 } // namespace pictures
