@@ -51,14 +51,25 @@ bool IniFile::readBool(const std::string& section, const std::string& key, bool 
     return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+namespace {
+constexpr int kWriteTries = 5;
+constexpr unsigned kWriteRetryMs = 20;
+} // namespace
+
 void IniFile::writeValues(const std::vector<IniValue>& values) {
-    const IniFileError refused("Unable to write to " + path_);
+    for (int attempt = 1; !tryWriteValues(values); ++attempt) {
+        if (attempt == kWriteTries) throw IniFileError("Unable to write to " + path_);
+        port().sleep(kWriteRetryMs);
+    }
+}
+
+bool IniFile::tryWriteValues(const std::vector<IniValue>& values) {
     std::vector<uint8_t> bytes;
     // A file that is there but cannot be read would be replaced by the new keys alone.
-    if (port().fileExists(path_) && !port().readFile(path_, bytes)) throw refused;
+    if (port().fileExists(path_) && !port().readFile(path_, bytes)) return false;
     std::string text(bytes.begin(), bytes.end());
     for (const IniValue& v : values) text = profile::write(text, v.section, v.key, v.value);
-    if (!writeWholeFile(path_, std::vector<uint8_t>(text.begin(), text.end()))) throw refused;
+    return writeWholeFile(path_, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {

@@ -27,12 +27,16 @@ public:
 
     // Sets the keys in the file's text, every other line kept in its place, and replaces the file with
     // it. A refused write raises IniFileError "Unable to write to <path>" and changes nothing.
+    // Another program may hold the file for a moment (a scanner, a backup, an editor saving it): a
+    // refusal is tried again a few times before it counts.
     void writeValues(const std::vector<IniValue>& values);
     void writeString(const std::string& section, const std::string& key, const std::string& value);
     void writeInteger(const std::string& section, const std::string& key, int value);
     void writeBool(const std::string& section, const std::string& key, bool value);
 
 private:
+    bool tryWriteValues(const std::vector<IniValue>& values);
+
     std::string path_;
 };
 

@@ -571,7 +571,19 @@ bool SimPort::fileExists(const std::string& path) {
     return files_.count(lower(path)) != 0;
 }
 
+void SimPort::holdFile(const std::string& path, int times) {
+    heldFiles_[lower(path)] = times;
+}
+
+bool SimPort::refusedWhileHeld(const std::string& path) {
+    auto it = heldFiles_.find(lower(path));
+    if (it == heldFiles_.end() || it->second <= 0) return false;
+    --it->second;
+    return true;
+}
+
 bool SimPort::readFile(const std::string& path, std::vector<uint8_t>& data) {
+    if (refusedWhileHeld(path)) return false;
     auto it = files_.find(lower(path));
     if (it == files_.end()) return false;
     data.assign(it->second.begin(), it->second.end());
@@ -591,7 +603,8 @@ bool SimPort::deleteFile(const std::string& path) {
 
 bool SimPort::replaceFile(const std::string& from, const std::string& to) {
     auto source = files_.find(lower(from));
-    if (source == files_.end() || folderReadOnly(from) || folderReadOnly(to) || fileReadOnly(to))
+    if (source == files_.end() || folderReadOnly(from) || folderReadOnly(to) || fileReadOnly(to) ||
+        refusedWhileHeld(to))
         return false;
     std::string contents = std::move(source->second);
     files_.erase(source);

@@ -98,6 +98,8 @@ public:
     bool fileText(const std::string& path, std::string& out) const;
     void setFolderReadOnly(const std::string& folder, bool readOnly);
     void setFileReadOnly(const std::string& path, bool readOnly);
+    // Another program holding the file open: its next `times` reads and replaces are refused.
+    void holdFile(const std::string& path, int times);
 
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
     const std::vector<ShellCall>& shellCalls() const { return shellCalls_; }
@@ -216,6 +218,7 @@ private:
 
     bool folderReadOnly(const std::string& path) const;
     bool fileReadOnly(const std::string& path) const;
+    bool refusedWhileHeld(const std::string& path);
     bool nextDueEvent(uint64_t limit, uint64_t& due) const;
     void deliverDueAt(uint64_t time);
 
@@ -264,7 +267,8 @@ private:
     std::map<std::string, std::map<std::string, std::string>> registry_; // lower-case key -> name -> value
     std::map<std::string, std::string> files_;                           // lower-case path -> bytes
     std::set<std::string> readOnlyFolders_;
-    std::set<std::string> readOnlyFiles_; // lower-case paths
+    std::set<std::string> readOnlyFiles_;  // lower-case paths
+    std::map<std::string, int> heldFiles_; // lower-case path -> refusals left
 };
 
 } // namespace orvo::sim

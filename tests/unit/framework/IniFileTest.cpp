@@ -131,6 +131,29 @@ TEST_F(IniFileTest, RefusedSavesLeaveTheOldFileWhole) {
     }
 }
 
+// Another program holding the file for a moment (a scanner, a backup) delays the save; one that keeps
+// holding it refuses it, and the old file stays whole.
+TEST_F(IniFileTest, AFileHeldForAMomentIsSavedOnceFreed) {
+    const std::string old = "[Main]\r\nKey=1\r\n";
+    const struct {
+        int refusals;
+        bool saved;
+    } cases[] = {{1, true}, {3, true}, {50, false}};
+    for (const auto& c : cases) {
+        sim.putFile(kPath, old);
+        sim.holdFile(kPath, c.refusals);
+        if (c.saved) {
+            EXPECT_NO_THROW(ini.writeValues({{"Main", "Key", "9"}})) << c.refusals;
+            EXPECT_EQ(fileText(), "[Main]\r\nKey=9\r\n") << c.refusals;
+        } else {
+            EXPECT_THROW(ini.writeValues({{"Main", "Key", "9"}}), orvo::IniFileError) << c.refusals;
+            EXPECT_EQ(fileText(), old) << c.refusals;
+        }
+        sim.holdFile(kPath, 0);
+        EXPECT_FALSE(sim.fileExists(orvo::wholeFileDraft(kPath))) << c.refusals;
+    }
+}
+
 TEST_F(IniFileTest, AStaleDraftOfAKilledSaveGivesWay) {
     sim.putFile(kPath, "[Main]\r\nKey=1\r\n");
     sim.putFile(orvo::wholeFileDraft(kPath), "[Main]\r\nKe");
