@@ -10,14 +10,6 @@ outside=("top 0 0 1024 400" "left 0 400 104 300" "right 904 400 120 300" "bottom
 region_options() {
   printf '[Screen]\nLeft=104\nRight=904\nTop=400\nBottom=700\nMirror=0\n[System]\nRun=1\n'
 }
-outside_untouched() {
-  local name x y w h
-  for strip in "${outside[@]}"; do
-    read -r name x y w h <<<"$strip"
-    shot "seen-$name" "$x" "$y" "$w" "$h" && wallpaper_part "wall-$name" "$x" "$y" "$w" "$h" || return 1
-    same_picture "seen-$name" "wall-$name" || { echo "  $name strip: $(pixels_apart "seen-$name" "wall-$name") pixels differ"; return 1; }
-  done
-}
 
 { region_options; printf '[Duzada]\nEnabled=1\nAmplitude=40\n[Mouse]\nMouseLeft=0\n'; } | orvo_write_options
 start_program -start

@@ -110,3 +110,29 @@ program_ended() {
   state=$(ps -o stat= -p "$PROGRAM_PID" 2>/dev/null || true)
   [ -z "$state" ] || [[ $state == Z* ]]
 }
+
+# The window's outline: painted at a point inside it, its four corner pixels showing the desktop.
+check_window_outline() { # width height inside-x inside-y, relative to the window
+  local w=$1 h=$2 corner
+  inside_is_window() { [ "$(probe pixel $((WX + $1)) $((WY + $2)))" != "$(wallpaper_pixel $((WX + $1)) $((WY + $2)))" ]; }
+  corner_shows_desktop() {
+    local x=$((WX + $1)) y=$((WY + $2)) seen
+    seen=$(probe pixel $x $y)
+    [ "$seen" != "FF00FF" ] && [ "$seen" = "$(wallpaper_pixel $x $y)" ]
+  }
+  check "the window is painted" poll 20 0.5 inside_is_window "$3" "$4"
+  for corner in "0 0" "$((w - 1)) 0" "0 $((h - 1))" "$((w - 1)) $((h - 1))"; do
+    # shellcheck disable=SC2086
+    check "the corner pixel $corner shows the desktop" poll 10 0.5 corner_shows_desktop $corner
+  done
+}
+
+# Every strip of the array `outside` ("name x y w h") shows the wallpaper as it is.
+outside_untouched() {
+  local strip name x y w h
+  for strip in "${outside[@]}"; do
+    read -r name x y w h <<<"$strip"
+    shot "seen-$name" "$x" "$y" "$w" "$h" && wallpaper_part "wall-$name" "$x" "$y" "$w" "$h" || return 1
+    same_picture "seen-$name" "wall-$name" || { echo "  $name strip: $(pixels_apart "seen-$name" "wall-$name") pixels differ"; return 1; }
+  done
+}

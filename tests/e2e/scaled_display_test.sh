@@ -40,17 +40,7 @@ check "the window is shown" becomes_visible 1
 window_origin
 check "the window is 1.5 times 679 x 398" bash -c "wine '$APPDIR/probe.exe' find-window '$TITLE' 2>/dev/null | grep -q ' 1019 597 '"
 
-corner_shows_desktop() { # x y, relative to the window
-  local x=$((WX + $1)) y=$((WY + $2)) seen
-  seen=$(probe pixel $x $y)
-  [ "$seen" != "FF00FF" ] && [ "$seen" = "$(wallpaper_pixel $x $y)" ]
-}
-inside_is_window() { [ "$(probe pixel $((WX + 450)) $((WY + 300)))" != "$(wallpaper_pixel $((WX + 450)) $((WY + 300)))" ]; }
-check "the window is painted" poll 20 0.5 inside_is_window
-for corner in "0 0" "1018 0" "0 596" "1018 596"; do
-  # shellcheck disable=SC2086
-  check "the corner pixel $corner shows the desktop" poll 10 0.5 corner_shows_desktop $corner
-done
+check_window_outline 1019 597 450 300
 
 # The page area is 10,104 472x246 in the layout: 15,156 708x369 on the screen.
 page_shot() { shot "$1" $((WX + 15)) $((WY + 156)) 708 369; }
@@ -76,14 +66,6 @@ check "Save & Run, clicked where it is drawn, saves the settings" poll 40 0.5 sa
 wallpaper_part wall-region "${region[@]}"
 region_moves() { shot now "${region[@]}" && different_pictures now wall-region; }
 check "the wave moves the region" poll 40 0.5 region_moves
-outside_untouched() {
-  local name x y w h
-  for strip in "${outside[@]}"; do
-    read -r name x y w h <<<"$strip"
-    shot "seen-$name" "$x" "$y" "$w" "$h" && wallpaper_part "wall-$name" "$x" "$y" "$w" "$h" || return 1
-    same_picture "seen-$name" "wall-$name" || { echo "  $name: $(pixels_apart "seen-$name" "wall-$name") pixels differ"; return 1; }
-  done
-}
 edges_reached() { # the water reaches each edge row and column of the region
   shot now "${region[@]}" || return 1
   local w=${region[2]} h=${region[3]} part

@@ -20,17 +20,7 @@ check "the window is shown" becomes_visible 1
 window_origin
 check "the window is 679x398" bash -c "wine '$APPDIR/probe.exe' find-window '$TITLE' 2>/dev/null | grep -q ' 679 398 '"
 
-corner_shows_desktop() { # x y, relative to the window
-  local x=$((WX + $1)) y=$((WY + $2)) seen
-  seen=$(probe pixel $x $y)
-  [ "$seen" != "FF00FF" ] && [ "$seen" = "$(wallpaper_pixel $x $y)" ]
-}
-inside_is_window() { [ "$(probe pixel $((WX + 300)) $((WY + 200)))" != "$(wallpaper_pixel $((WX + 300)) $((WY + 200)))" ]; }
-check "the window is painted" poll 20 0.5 inside_is_window
-for corner in "0 0" "678 0" "0 397" "678 397"; do
-  # shellcheck disable=SC2086
-  check "the corner pixel $corner shows the desktop" poll 10 0.5 corner_shows_desktop $corner
-done
+check_window_outline 679 398 300 200
 
 # Page buttons: name and place of each, relative to the window; the page area is 10,104 472x246.
 pages=("Screen 483 103" "Mouse 483 163" "Duzada 483 223" "System 483 283")
