@@ -29,8 +29,9 @@ check "the show message brings it back" becomes_visible 1
 click_window $((518 + 67)) $((352 + 18))
 saved_reloaded() { tr -d '\r' < "$ini" | grep -qx 'Frequency=37' && tr -d '\r' < "$ini" | grep -qx 'Refresh=20'; }
 check "the restore reloaded Option.ini" poll 40 0.5 saved_reloaded
-minimise
-check "minimised again" becomes_visible 0
+# Save & Run captures the desktop with every window hidden for a moment: a click then meets the desktop.
+minimised() { minimise && becomes_visible 0; }
+check "minimised again" poll 3 1 minimised
 check "a second instance hands over and ends" ends_at_once
 check "the hand-over shows the window" becomes_visible 1
 check "still one window" test "$(probe window-count "$TITLE")" = "1"
