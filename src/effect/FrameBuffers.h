@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RowFlags.h"
 #include "framework/Bitmap.h"
 
 #include <atomic>
@@ -28,8 +29,8 @@ public:
             : frame_(frame)
             , lock_(frame.guard_) {}
         uint8_t* target() { return frame_.frame_.bits(); }
-        // `rowsChanged` (a flag a row, top-down) names the rows the render may have changed; without it,
-        // any row may have.
+        // `rowsChanged` (a flag a row, top-down) names the rows the render moved; the others came out as they
+        // were. Without it, any row may have changed.
         void commit(const uint8_t* rowsChanged = nullptr);
 
     private:
@@ -41,7 +42,8 @@ public:
     uint64_t generation() const { return generation_.load(std::memory_order_relaxed); }
 
     // Main thread: shows the frame through `show(frame, rowsChanged)` unless nothing was rendered since
-    // the last resize. The flags gather the renders' since the frame was last shown; `show` clears them.
+    // the last resize. The flags (RowFlag) gather the renders' since the frame was last shown; `show`
+    // clears them.
     template <typename Show> bool withFrame(Show show) {
         std::lock_guard<std::mutex> lock(guard_);
         if (!rendered_.load(std::memory_order_relaxed) || frame_.isEmpty()) return false;

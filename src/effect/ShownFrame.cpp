@@ -6,7 +6,14 @@
 
 namespace orvo::effect {
 
-const std::vector<RowRange>& ShownFrame::rowsToPaint(const PixelView& frame, uint8_t* mayHaveChanged) {
+void ShownFrame::paint(int top) {
+    if (!rows_.empty() && top - rows_.back().bottom <= kMergeGap)
+        rows_.back().bottom = top + 1;
+    else
+        rows_.push_back({top, top + 1});
+}
+
+const std::vector<RowRange>& ShownFrame::rowsToPaint(const PixelView& frame, uint8_t* flags) {
     rows_.clear();
     if (!frame.bits || frame.width <= 0 || frame.height <= 0) return rows_;
     const size_t rowBytes = static_cast<size_t>(frame.width) * (frame.bitsPerPixel / 8);
@@ -15,26 +22,27 @@ const std::vector<RowRange>& ShownFrame::rowsToPaint(const PixelView& frame, uin
         height_ = frame.height;
         bitsPerPixel_ = frame.bitsPerPixel;
         shown_.assign(rowBytes * static_cast<size_t>(height_), 0);
+        stale_.assign(static_cast<size_t>(height_), 0);
         whole_ = true;
     }
     const bool whole = whole_ || ++sinceWhole_ >= kWholeEvery;
     if (whole) whole_ = false, sinceWhole_ = 0;
     for (int top = 0; top < height_; ++top) {
-        if (mayHaveChanged) {
-            const bool flagged = mayHaveChanged[top] != 0;
-            mayHaveChanged[top] = 0;
-            if (!flagged && !whole) continue;
-        }
+        const uint8_t flag = flags ? flags[top] : uint8_t{kRowMayDiffer};
+        if (flags) flags[top] = kRowKept;
+        if (flag == kRowKept && !whole) continue;
         // Rows are stored bottom-up, as in the frame.
         const size_t stored = static_cast<size_t>(height_ - 1 - top);
         const uint8_t* now = frame.bits + stored * frame.stride;
         uint8_t* before = shown_.data() + stored * rowBytes;
-        if (!whole && sameBytes(now, before, rowBytes)) continue;
-        std::memcpy(before, now, rowBytes);
-        if (!rows_.empty() && top - rows_.back().bottom <= kMergeGap)
-            rows_.back().bottom = top + 1;
-        else
-            rows_.push_back({top, top + 1});
+        if (flag == kRowMoved) {
+            stale_[top] = 1;
+        } else if ((flag & kRowMayDiffer) || stale_[top]) {
+            if (!whole && !stale_[top] && sameBytes(now, before, rowBytes)) continue;
+            std::memcpy(before, now, rowBytes);
+            stale_[top] = 0;
+        }
+        paint(top);
     }
     return rows_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RowFlags.h"
 #include "platform/Port.h"
 
 #include <cstdint>
@@ -22,13 +23,17 @@ public:
     // The desktop may have been drawn over (a capture, a start): the next frame is painted whole.
     void forget() { whole_ = true; }
 
-    // The rows of `frame` to paint now, top-down, in order; from here on they count as shown. Only rows
-    // flagged in `mayHaveChanged` (a flag a row, top-down; null: all) are compared, and their flags are
-    // cleared.
-    const std::vector<RowRange>& rowsToPaint(const PixelView& frame, uint8_t* mayHaveChanged = nullptr);
+    // The rows of `frame` to paint now, top-down, in order; from here on they count as shown. `flags` (a
+    // RowFlag a row, top-down; null: every row may differ) are cleared. Rows kept are left out unchecked and
+    // moved rows painted unchecked: a moving wave changes most rows every frame, and checking them would
+    // cost a compare and a copy of each.
+    const std::vector<RowRange>& rowsToPaint(const PixelView& frame, uint8_t* flags = nullptr);
 
 private:
+    void paint(int top);
+
     std::vector<uint8_t> shown_; // the frame's rows as last painted, in the frame's own layout
+    std::vector<uint8_t> stale_; // a row each, top-down: painted unchecked, so its copy in shown_ is old
     int width_ = 0;
     int height_ = 0;
     int bitsPerPixel_ = 0;

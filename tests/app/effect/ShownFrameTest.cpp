@@ -75,15 +75,45 @@ TEST_F(ShownFrameTest, AWholeFrameIsPaintedRegularlyAndAfterForgetOrAResize) {
 
 TEST_F(ShownFrameTest, OnlyRowsFlaggedAsChangedAreComparedAndTheFlagsCleared) {
     paint();
-    std::vector<uint8_t> flags(20, 0);
+    std::vector<uint8_t> flags(20, kRowKept);
     touch(3, 4); // a render that says it left row 4 alone is believed
     touch(3, 9);
-    flags[9] = flags[12] = 1;
+    flags[9] = flags[12] = kRowMayDiffer;
     EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), (Rows{{9, 10}}));
-    EXPECT_EQ(flags, std::vector<uint8_t>(20, 0));
+    EXPECT_EQ(flags, std::vector<uint8_t>(20, kRowKept));
 
     shown.forget();
     EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), whole()) << "a whole paint needs no flags";
+}
+
+// Rows a render names as moved are painted without a look; what was painted then is not known row by row,
+// so a later render that does not name its rows must not take those rows for shown.
+TEST_F(ShownFrameTest, MovedRowsArePaintedUncheckedAndCheckedAgainLater) {
+    paint();
+    std::vector<uint8_t> flags(20, kRowKept);
+    touch(3, 5);
+    flags[5] = flags[12] = kRowMoved; // row 12 came out the same: painted all the same
+    flags[15] = kRowMoved | kRowMayDiffer;
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), (Rows{{5, 6}, {12, 13}}));
+
+    touch(3, 5); // back to what row 5 showed before the moved paint
+    flags.assign(20, kRowMayDiffer);
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), (Rows{{5, 6}, {12, 13}}))
+        << "rows painted unchecked are painted again once a render asks for a compare";
+    flags.assign(20, kRowMayDiffer);
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), Rows{}) << "and from then on compared";
+
+    touch(3, 7);
+    flags.assign(20, kRowKept);
+    flags[7] = kRowMoved;
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), (Rows{{7, 8}}));
+    touch(3, 7);
+    shown.forget();
+    flags.assign(20, kRowKept);
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), whole());
+    flags.assign(20, kRowMayDiffer);
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), Rows{})
+        << "a whole paint brings every row's copy up to date";
 }
 
 TEST_F(ShownFrameTest, AnEmptyFrameHasNothingToPaint) {

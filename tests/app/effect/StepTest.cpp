@@ -212,8 +212,8 @@ TEST_F(StepTest, AutomaticRendersAreWholeAndFlagEveryRowTheyChange) {
                     EXPECT_TRUE(!changed || flags[y])
                         << "direction " << direction << " render " << render << " row " << y;
                     changedRows += changed;
-                    flaggedRows += flags[y];
-                    flags[y] = 0;
+                    flaggedRows += flags[y] != kRowKept;
+                    flags[y] = kRowKept;
                 }
                 before.clear();
                 for (int y = 0; y < frame.height(); ++y)
