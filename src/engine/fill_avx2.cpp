@@ -9,12 +9,11 @@ namespace orvo::engine {
 namespace {
 
 // A pixel is (8 - i) x the column value at its block's left corner + i x the one at its right corner. The
-// products may wrap in 16 bits, the sum cannot: it is at most 508 quarters x 64.
+// products may wrap in 16 bits, the sum cannot: it is at most 508 quarters x 64. Halves round away from
+// zero: adding 127 instead of 128 below zero does that with an arithmetic shift, and cannot overflow.
 __attribute__((target("avx2"))) inline __m256i roundShift(__m256i v) {
-    const __m256i sign = _mm256_srai_epi16(v, 15);
-    __m256i a = _mm256_sub_epi16(_mm256_xor_si256(v, sign), sign);
-    a = _mm256_srli_epi16(_mm256_add_epi16(a, _mm256_set1_epi16(128)), 8);
-    return _mm256_sub_epi16(_mm256_xor_si256(a, sign), sign);
+    const __m256i half = _mm256_add_epi16(_mm256_set1_epi16(128), _mm256_srai_epi16(v, 15));
+    return _mm256_srai_epi16(_mm256_add_epi16(v, half), 8);
 }
 
 // Column values k .. k+2 spread over two blocks: left corners (k, k+1) and right corners (k+1, k+2).
@@ -37,10 +36,13 @@ __attribute__((target("avx2"))) inline __m256i blockPair(const int16_t* column, 
 __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
     // Corner quarters of the run's grid points below (0) and above (1) it; the entries past the frame's
     // last grid point repeat it, as the corners of the last block do.
-    int16_t x0[kBlockRun + 4], y0[kBlockRun + 4], dx[kBlockRun + 4], dy[kBlockRun + 4];
-    int16_t columnX[kBlockRun + 4], columnY[kBlockRun + 4];
+    // Whole vectors of 16 entries, so that the step from row to row is a few vector adds.
+    constexpr int kEntries = (kBlockRun + 4 + 15) / 16 * 16;
+    int16_t x0[kEntries], y0[kEntries];
+    alignas(32) int16_t dx[kEntries], dy[kEntries], columnX[kEntries], columnY[kEntries];
     const int32_t y1 = run.by + 1 < run.gridH ? run.by + 1 : run.by;
-    for (int32_t k = 0; k < run.count + 4; ++k) {
+    const int32_t count = run.count, entries = (count + 4 + 15) / 16 * 16;
+    for (int32_t k = 0; k < entries; ++k) {
         const int32_t g = run.first + k < run.gridW ? run.first + k : run.gridW - 1;
         const int64_t below = (int64_t)run.by * run.gridW + g, above = (int64_t)y1 * run.gridW + g;
         x0[k] = (int16_t)clampInt(run.cellMapA[below], -kMaxQuarter, kMaxQuarter);
@@ -53,16 +55,16 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
     const __m256i lowByte = _mm256_set1_epi16(0xff);
     for (int j = 0; j < run.rows; ++j) {
         uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;
-        for (int32_t k = 0; k < run.count; k += 2) {
+        for (int32_t k = 0; k < count; k += 2) {
             const __m256i vx = roundShift(blockPair(columnX, k)), vy = roundShift(blockPair(columnY, k));
             const __m256i packed = _mm256_or_si256(_mm256_and_si256(vx, lowByte), _mm256_slli_epi16(vy, 8));
-            if (k + 1 < run.count && run.refill[k] && run.refill[k + 1] && run.columns[k + 1] == kCell) {
+            if (k + 1 < count && run.refill[k] && run.refill[k + 1] && run.columns[k + 1] == kCell) {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k * kCell), packed);
                 continue;
             }
             alignas(32) uint16_t pixels[2 * kCell];
             _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), packed);
-            for (int h = 0; h < 2 && k + h < run.count; ++h) {
+            for (int h = 0; h < 2 && k + h < count; ++h) {
                 if (!run.refill[k + h]) continue;
                 uint16_t* to = row + (k + h) * kCell;
                 const int cols = run.columns[k + h];
@@ -73,9 +75,15 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
             }
         }
         // Each row is the one below plus the corners' rise, exactly: the weights are linear in j.
-        for (int32_t k = 0; k < run.count + 4; ++k) {
-            columnX[k] = (int16_t)(columnX[k] + dx[k]);
-            columnY[k] = (int16_t)(columnY[k] + dy[k]);
+        for (int32_t k = 0; k < entries; k += 16) {
+            auto* x = reinterpret_cast<__m256i*>(columnX + k);
+            auto* y = reinterpret_cast<__m256i*>(columnY + k);
+            _mm256_store_si256(x,
+                               _mm256_add_epi16(_mm256_load_si256(x),
+                                                _mm256_load_si256(reinterpret_cast<const __m256i*>(dx + k))));
+            _mm256_store_si256(y,
+                               _mm256_add_epi16(_mm256_load_si256(y),
+                                                _mm256_load_si256(reinterpret_cast<const __m256i*>(dy + k))));
         }
     }
 }
