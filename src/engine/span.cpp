@@ -2,7 +2,6 @@
 // compute exactly the scalar offsets; saturating adds are exact because any sum that saturates lies
 // beyond the frame edge it is clamped to anyway.
 #include "span.h"
-#include "span_window.h"
 
 namespace orvo::engine {
 
@@ -130,7 +129,6 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
     const __m256i maxLight = _mm256_set1_epi16(kMaxLight), minLight = _mm256_set1_epi16(-kMaxLight);
     const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
     const uint8_t* own = j.source + (size_t)j.row * j.stride;
-    const int32_t size = j.readLimit + 4;
     // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
     const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
                                           5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
@@ -171,20 +169,14 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
         const __m256i second = _mm256_permute2x128_si256(lo, hi, 0x31);
         const bool wide = !_mm256_movemask_epi8(
             _mm256_or_si256(_mm256_cmpgt_epi32(first, limit), _mm256_cmpgt_epi32(second, limit)));
-        // Whole chunks with two more pixels of the run after them are fetched 4 bytes per pixel or 12 per
-        // four and write 4 spare bytes, which the next chunk overwrites.
+        // Whole chunks with two more pixels of the run after them take 4 bytes per pixel in two gathers and
+        // write 4 spare bytes, which the next chunk overwrites.
         if (wide && x + 16 + 2 <= x1) {
-            const int* base = reinterpret_cast<const int*>(j.source);
-            __m256i at;
-            int32_t start;
-            __m256i a = findWindow(first, size, at, start)
-                            ? fetchWindow(j.source, at, start)
-                            : _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, first, 1), pack);
-            __m256i b = findWindow(second, size, at, start)
-                            ? fetchWindow(j.source, at, start)
-                            : _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, second, 1), pack);
-            lightGathered(a, b, lights);
             uint8_t* out = j.out + x * 3;
+            const int* base = reinterpret_cast<const int*>(j.source);
+            __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, first, 1), pack);
+            __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, second, 1), pack);
+            lightGathered(a, b, lights);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_extracti128_si256(a, 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_castsi256_si128(b));
