@@ -1,6 +1,7 @@
 // The vector kernels must give exactly the scalar results.
 #include "EngineHarness.h"
 #include "engine_internal.h"
+#include "span.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,61 @@ TEST_F(Simd, LitFramesMatchScalarOnPicturesAtBlackAndWhite) {
                         << step;
                 }
             }
+}
+
+// Sources close together in one row, far apart, in several rows, both kinds in one chunk, and at the very end
+// of the frame: the span kernels fetch the scalar kernel's bytes, and read nothing past a source exactly the
+// frame's size.
+TEST_F(Simd, SpanFetchesTheScalarBytesWhereverTheSourcesLie) {
+    using Shift = int (*)(int32_t x, int k);
+    const Shift none = [](int32_t, int) { return 0; };
+    struct Case {
+        const char* name;
+        int32_t width, height, row;
+        Shift dx, dy;
+    };
+    const Case cases[] = {
+        {"close, one row", 203, 40, 20, [](int32_t x, int k) { return k - 30 + (x % 16 > 9); },
+         [](int32_t, int k) { return k % 5 - 2; }},
+        {"far apart", 203, 40, 20, [](int32_t x, int k) { return x % 2 ? k : -k; }, none},
+        {"several rows", 203, 40, 20, none, [](int32_t x, int k) { return x % 8 == 5 ? k % 3 - 1 : 0; }},
+        {"close, then far apart", 203, 40, 20,
+         [](int32_t x, int k) { return x % 16 < 8 ? k : (x % 2 ? 12 : -12); }, none},
+        {"last row, no padding", 64, 8, 7, [](int32_t, int k) { return k; },
+         [](int32_t, int k) { return k % 3; }},
+        {"last row, padding", 61, 8, 7, [](int32_t x, int k) { return k - x % 3; }, none},
+        {"above the last row", 68, 9, 6, [](int32_t, int k) { return k; }, [](int32_t, int) { return 2; }},
+    };
+    for (const Case& c : cases) {
+        const int32_t stride = engine::strideOf(c.width);
+        std::vector<uint8_t> source((size_t)stride * c.height);
+        for (size_t i = 0; i < source.size(); ++i) source[i] = uint8_t(i * 7 + i / 3);
+        for (int k = 0; k < 60; ++k) {
+            std::vector<uint16_t> shifts(c.width);
+            for (int32_t x = 0; x < c.width; ++x) shifts[x] = engine::packShift(c.dx(x, k), c.dy(x, k));
+            for (const auto& [x0, x1] : {std::pair{0, c.width}, std::pair{8, c.width - 3}}) {
+                std::vector<uint8_t> want(stride, 0x5a), got(stride, 0x5a);
+                engine::RowJob job{source.data(),
+                                   want.data(),
+                                   shifts.data(),
+                                   nullptr,
+                                   c.row,
+                                   0,
+                                   0,
+                                   c.width,
+                                   c.height,
+                                   stride,
+                                   engine::readLimitOf(c.width, c.height)};
+                engine::spanScalar(job, x0, x1, true);
+                job.out = got.data();
+                for (Level lv : vectorLevels()) {
+                    std::fill(got.begin(), got.end(), uint8_t(0x5a));
+                    engine::spanKernel(lv, stride)(job, x0, x1, true);
+                    ASSERT_EQ(want, got) << c.name << " level " << lv << " k " << k << " from " << x0;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
