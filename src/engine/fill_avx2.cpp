@@ -34,23 +34,22 @@ __attribute__((target("avx2"))) inline __m256i blockPair(const int16_t* column, 
 } // namespace
 
 __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
-    // Corner quarters of the run's grid points below (0) and above (1) it; the entries past the frame's
-    // last grid point repeat it, as the corners of the last block do.
-    // Whole vectors of 16 entries, so that the step from row to row is a few vector adds.
+    // Per grid point of the run: the corner quarters below it times 8 (the first pixel row's weight), and
+    // their rise to the point above. Entries past the frame's last grid point repeat it, as the corners of
+    // the last block do; whole vectors of 16, so the step from row to row is a few vector adds.
     constexpr int kEntries = (kBlockRun + 4 + 15) / 16 * 16;
-    int16_t x0[kEntries], y0[kEntries];
     alignas(32) int16_t dx[kEntries], dy[kEntries], columnX[kEntries], columnY[kEntries];
     const int32_t y1 = run.by + 1 < run.gridH ? run.by + 1 : run.by;
     const int32_t count = run.count, entries = (count + 4 + 15) / 16 * 16;
     for (int32_t k = 0; k < entries; ++k) {
         const int32_t g = run.first + k < run.gridW ? run.first + k : run.gridW - 1;
         const int64_t below = (int64_t)run.by * run.gridW + g, above = (int64_t)y1 * run.gridW + g;
-        x0[k] = (int16_t)clampInt(run.cellMapA[below], -kMaxQuarter, kMaxQuarter);
-        y0[k] = (int16_t)clampInt(quarterY(run.cellMapB[below]), -kMaxQuarter, kMaxQuarter);
-        dx[k] = (int16_t)(clampInt(run.cellMapA[above], -kMaxQuarter, kMaxQuarter) - x0[k]);
-        dy[k] = (int16_t)(clampInt(quarterY(run.cellMapB[above]), -kMaxQuarter, kMaxQuarter) - y0[k]);
-        columnX[k] = (int16_t)(x0[k] * 8);
-        columnY[k] = (int16_t)(y0[k] * 8);
+        const int x0 = clampInt(run.cellMapA[below], -kMaxQuarter, kMaxQuarter);
+        const int y0 = clampInt(quarterY(run.cellMapB[below]), -kMaxQuarter, kMaxQuarter);
+        dx[k] = (int16_t)(clampInt(run.cellMapA[above], -kMaxQuarter, kMaxQuarter) - x0);
+        dy[k] = (int16_t)(clampInt(quarterY(run.cellMapB[above]), -kMaxQuarter, kMaxQuarter) - y0);
+        columnX[k] = (int16_t)(x0 * 8);
+        columnY[k] = (int16_t)(y0 * 8);
     }
     const __m256i lowByte = _mm256_set1_epi16(0xff);
     for (int j = 0; j < run.rows; ++j) {

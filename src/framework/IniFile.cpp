@@ -38,6 +38,14 @@ int parseIniInteger(const std::string& raw, int fallback) {
     return static_cast<int>(negative ? -value : value);
 }
 
+IniValue IniValue::number(const std::string& section, const std::string& key, int value) {
+    return {section, key, std::to_string(value)};
+}
+
+IniValue IniValue::flag(const std::string& section, const std::string& key, bool value) {
+    return {section, key, value ? "1" : "0"};
+}
+
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& fallback) const {
     return port().readProfileString(path_, section, key, fallback);
@@ -77,11 +85,11 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {
-    writeString(section, key, std::to_string(value));
+    writeValues({IniValue::number(section, key, value)});
 }
 
 void IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
-    writeString(section, key, value ? "1" : "0");
+    writeValues({IniValue::flag(section, key, value)});
 }
 
 } // namespace orvo

@@ -5,8 +5,12 @@
 
 namespace orvo {
 
+// One key to write, with the text the file stores for it.
 struct IniValue {
     std::string section, key, value;
+
+    static IniValue number(const std::string& section, const std::string& key, int value);
+    static IniValue flag(const std::string& section, const std::string& key, bool value);
 };
 
 // A profile file read one key at a time. Every write goes to the file at once, as one replacement of

@@ -88,37 +88,37 @@ void OptionFile::load(OptionControls& c, const std::function<void(int& width, in
 }
 
 void OptionFile::save(const OptionControls& c) {
-    auto number = [](int value) { return std::to_string(value); };
-    auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
+    auto number = &IniValue::number;
+    auto flag = &IniValue::flag;
     open().writeValues({
-        {k::Screen, k::Left, number(c.left->value())},
-        {k::Screen, k::Right, number(c.right->value())},
-        {k::Screen, k::Top, number(c.top->value())},
-        {k::Screen, k::Bottom, number(c.bottom->value())},
-        {k::Screen, k::MirrorTop, number(c.mirrorTop->value())},
-        {k::Screen, k::MirrorBottom, number(c.mirrorBottom->value())},
-        {k::Screen, k::Icon, flag(c.icon->checked())},
-        {k::Screen, k::Mirror, flag(c.mirror->checked())},
-        {k::Screen, k::Perspective, number(c.mirrorPerspective->value())},
+        number(k::Screen, k::Left, c.left->value()),
+        number(k::Screen, k::Right, c.right->value()),
+        number(k::Screen, k::Top, c.top->value()),
+        number(k::Screen, k::Bottom, c.bottom->value()),
+        number(k::Screen, k::MirrorTop, c.mirrorTop->value()),
+        number(k::Screen, k::MirrorBottom, c.mirrorBottom->value()),
+        flag(k::Screen, k::Icon, c.icon->checked()),
+        flag(k::Screen, k::Mirror, c.mirror->checked()),
+        number(k::Screen, k::Perspective, c.mirrorPerspective->value()),
 
-        {k::Mouse, k::MouseMove, flag(c.mouseMove->checked())},
-        {k::Mouse, k::MoveStrength, number(c.moveStrength->value())},
-        {k::Mouse, k::MouseLeft, flag(c.mouseLeft->checked())},
-        {k::Mouse, k::LeftStrength, number(c.leftStrength->value())},
-        {k::Mouse, k::MouseRight, flag(c.mouseRight->checked())},
-        {k::Mouse, k::RightStrength, number(c.rightStrength->value())},
+        flag(k::Mouse, k::MouseMove, c.mouseMove->checked()),
+        number(k::Mouse, k::MoveStrength, c.moveStrength->value()),
+        flag(k::Mouse, k::MouseLeft, c.mouseLeft->checked()),
+        number(k::Mouse, k::LeftStrength, c.leftStrength->value()),
+        flag(k::Mouse, k::MouseRight, c.mouseRight->checked()),
+        number(k::Mouse, k::RightStrength, c.rightStrength->value()),
 
-        {k::Duzada, k::Enabled, flag(c.ripple->checked())},
-        {k::Duzada, k::Frequency, number(c.frequency->value())},
-        {k::Duzada, k::Amplitude, number(c.amplitude->value())},
-        {k::Duzada, k::Perspective, number(c.ripplePerspective->value())},
-        {k::Duzada, k::Speed, number(c.speed->value())},
-        {k::Duzada, k::Direction, number(c.direction->value())},
+        flag(k::Duzada, k::Enabled, c.ripple->checked()),
+        number(k::Duzada, k::Frequency, c.frequency->value()),
+        number(k::Duzada, k::Amplitude, c.amplitude->value()),
+        number(k::Duzada, k::Perspective, c.ripplePerspective->value()),
+        number(k::Duzada, k::Speed, c.speed->value()),
+        number(k::Duzada, k::Direction, c.direction->value()),
 
-        {k::System, k::Run, flag(c.run->checked())},
-        {k::System, k::ScreenSaver, flag(c.screenSaver->checked())},
-        {k::System, k::Optimization, number(*c.optimization)},
-        {k::System, k::Refresh, number(c.refresh->value())},
+        flag(k::System, k::Run, c.run->checked()),
+        flag(k::System, k::ScreenSaver, c.screenSaver->checked()),
+        number(k::System, k::Optimization, *c.optimization),
+        number(k::System, k::Refresh, c.refresh->value()),
     });
 }
 
