@@ -167,12 +167,11 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
         // The unpacks work within 128-bit halves: lo holds pixels 0-3 and 8-11, hi 4-7 and 12-15.
         const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sy, sx), weights);
         const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sy, sx), weights);
-        const __m256i first = _mm256_permute2x128_si256(lo, hi, 0x20);
-        const __m256i second = _mm256_permute2x128_si256(lo, hi, 0x31);
         const bool wide = !_mm256_movemask_epi8(
-            _mm256_or_si256(_mm256_cmpgt_epi32(first, limit), _mm256_cmpgt_epi32(second, limit)));
+            _mm256_or_si256(_mm256_cmpgt_epi32(lo, limit), _mm256_cmpgt_epi32(hi, limit)));
         // Whole chunks with two more pixels of the run after them take 4 bytes per pixel in two gathers and
-        // write 4 spare bytes, which the next chunk overwrites.
+        // write 4 spare bytes, which the next store overwrites. The pixels stay in the unpacks' order; the
+        // stores put each group of four in its place.
         if (wide && x + 16 + 2 <= x1) {
             uint8_t* out = j.out + x * 3;
             // Rows beyond the gathers' reach are first read by the rows to come, in scattered places the
@@ -180,17 +179,17 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
             const int64_t ahead = (int64_t)(j.row + kAhead) * j.stride + x * 3 + 64;
             if (ahead < j.readLimit) __builtin_prefetch(j.source + ahead, 0, 2);
             const int* base = reinterpret_cast<const int*>(j.source);
-            __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, first, 1), pack);
-            __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, second, 1), pack);
-            lightGathered(a, b, lights);
+            __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, lo, 1), pack);
+            __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, hi, 1), pack);
+            lightInterleaved(a, b, lights);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_extracti128_si256(a, 1));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_castsi256_si128(b));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_castsi256_si128(b));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_extracti128_si256(a, 1));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 36), _mm256_extracti128_si256(b, 1));
             continue;
         }
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), first);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), second);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_permute2x128_si256(lo, hi, 0x20));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), _mm256_permute2x128_si256(lo, hi, 0x31));
         copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, wide);
         if (_mm256_testz_si256(lights, lights)) continue;
         _mm256_store_si256(reinterpret_cast<__m256i*>(light), lights);

@@ -74,6 +74,21 @@ __attribute__((target("avx2"))) inline void lightGathered(__m256i& lo, __m256i& 
     lo = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(lo, bias), first), bias);
     hi = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(hi, bias), second), bias);
 }
+
+// As lightGathered for pixels 0-3 and 8-11 in lo and 4-7 and 12-15 in hi, the order in-lane unpacks give:
+// no lane crossing, so two byte shuffles are all the spreading.
+__attribute__((target("avx2"))) inline void lightInterleaved(__m256i& lo, __m256i& hi, __m256i light) {
+    const __m256i spreadLo = _mm256_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, -1, -1, -1, -1, 0, 0, 0, 1,
+                                              1, 1, 2, 2, 2, 3, 3, 3, -1, -1, -1, -1);
+    const __m256i spreadHi = _mm256_setr_epi8(4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1, 4, 4, 4, 5,
+                                              5, 5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1);
+    const __m256i bias = _mm256_set1_epi8((char)0x80);
+    const __m256i bytes = _mm256_packs_epi16(light, light); // lights 0-7 twice, then 8-15 twice
+    lo = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(lo, bias), _mm256_shuffle_epi8(bytes, spreadLo)),
+                          bias);
+    hi = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(hi, bias), _mm256_shuffle_epi8(bytes, spreadHi)),
+                          bias);
+}
 #endif
 
 } // namespace orvo::engine
