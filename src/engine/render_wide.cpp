@@ -28,19 +28,22 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
         if (allZero(tableA + at, gridW) && allZero(tableB + at, gridW)) continue;
         const int32_t r0 = by * kCell, r1 = r0 + kCell < rows ? r0 + kCell : rows;
         for (int32_t bx = 0; bx < gridW; ++bx) {
-            const int16_t t = tableA[at + bx];
-            tableB[at + bx] = t != 0;
-            rendering |= t != 0;
-            const int32_t x0 = bx * kCell, nc = width - x0 < kCell ? width - x0 : kCell;
-            if (t != kFreshBlock || nc <= 0) continue;
-            const int16_t* from = a + (int64_t)r0 * width + x0;
-            int16_t* to = b + (int64_t)r0 * width + x0;
-            for (int32_t r = r0; r < r1; ++r, from += width, to += width) {
-                if (nc == kCell)
-                    std::memcpy(to, from, sizeof(int16_t) * kCell);
-                else
-                    std::memcpy(to, from, sizeof(int16_t) * nc);
+            tableB[at + bx] = tableA[at + bx] != 0;
+            rendering |= tableA[at + bx] != 0;
+        }
+        // Fresh blocks side by side go row by row in one copy: busy water refreshes whole block rows.
+        for (int32_t bx = 0; bx < gridW;) {
+            if (tableA[at + bx] != kFreshBlock) {
+                ++bx;
+                continue;
             }
+            int32_t end = bx + 1;
+            while (end < gridW && tableA[at + end] == kFreshBlock) ++end;
+            const int32_t x0 = bx * kCell, x1 = end * kCell < width ? end * kCell : width;
+            for (int32_t r = r0; r < r1 && x0 < x1; ++r)
+                std::memcpy(b + (int64_t)r * width + x0, a + (int64_t)r * width + x0,
+                            sizeof(int16_t) * (x1 - x0));
+            bx = end;
         }
     }
     b[l.quiet] = rendering ? 0 : kQuiet;
