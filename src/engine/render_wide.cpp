@@ -40,9 +40,10 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
             int32_t end = bx + 1;
             while (end < gridW && tableA[at + end] == kFreshBlock) ++end;
             const int32_t x0 = bx * kCell, x1 = end * kCell < width ? end * kCell : width;
-            for (int32_t r = r0; r < r1 && x0 < x1; ++r)
-                std::memcpy(b + (int64_t)r * width + x0, a + (int64_t)r * width + x0,
-                            sizeof(int16_t) * (x1 - x0));
+            if (x0 < x1) // a last block of no columns: the width is a whole number of blocks
+                for (int32_t r = r0; r < r1; ++r)
+                    std::memcpy(b + (int64_t)r * width + x0, a + (int64_t)r * width + x0,
+                                sizeof(int16_t) * (x1 - x0));
             bx = end;
         }
     }

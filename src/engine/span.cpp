@@ -117,8 +117,10 @@ __attribute__((target("sse2"))) void spanSse2(const RowJob& j, int32_t x0, int32
 }
 
 __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    // Two rows past the 32 the steepest water moves a pixel by.
-    constexpr int32_t kAhead = 34;
+    // Rows beyond the gathers' reach are first read by the rows to come, in scattered places the processor's
+    // own prefetching does not foresee: this row's chunks fetch ahead the row two past the 32 the steepest
+    // water moves a pixel by.
+    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride + 64;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m256i maxX = _mm256_set1_epi16((int16_t)(j.width - 1));
@@ -174,10 +176,7 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
         // stores put each group of four in its place.
         if (wide && x + 16 + 2 <= x1) {
             uint8_t* out = j.out + x * 3;
-            // Rows beyond the gathers' reach are first read by the rows to come, in scattered places the
-            // processor's own prefetching does not foresee.
-            const int64_t ahead = (int64_t)(j.row + kAhead) * j.stride + x * 3 + 64;
-            if (ahead < j.readLimit) __builtin_prefetch(j.source + ahead, 0, 2);
+            if (aheadRow + x * 3 < j.readLimit) __builtin_prefetch(j.source + aheadRow + x * 3, 0, 2);
             const int* base = reinterpret_cast<const int*>(j.source);
             __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, lo, 1), pack);
             __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, hi, 1), pack);

@@ -62,17 +62,20 @@ inline void lightPixels(uint8_t* out, const int16_t* light, int n) {
 }
 
 #if defined(__i386__) || defined(__x86_64__)
+// Pixel bytes with a light each added, clamped to 0..255: signed saturation around 128 is exactly that clamp.
+__attribute__((target("avx2"))) inline __m256i addLights(__m256i pixels, __m256i lights) {
+    const __m256i bias = _mm256_set1_epi8((char)0x80);
+    return _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(pixels, bias), lights), bias);
+}
+
 // Lights 16 gathered pixels in place: lo and hi hold pixels 0-7 and 8-15 as 12 bytes per 128-bit half, light
-// holds their 16 lights. Signed saturation around 128 is exactly the clamp to 0..255.
+// holds their 16 lights.
 __attribute__((target("avx2"))) inline void lightGathered(__m256i& lo, __m256i& hi, __m256i light) {
     const __m256i spread = _mm256_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, -1, -1, -1, -1, 4, 4, 4, 5, 5,
                                             5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1);
-    const __m256i bias = _mm256_set1_epi8((char)0x80);
     const __m256i bytes = _mm256_packs_epi16(light, light); // lights 0-7 twice, then 8-15 twice
-    const __m256i first = _mm256_shuffle_epi8(_mm256_permute4x64_epi64(bytes, 0x00), spread);
-    const __m256i second = _mm256_shuffle_epi8(_mm256_permute4x64_epi64(bytes, 0xaa), spread);
-    lo = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(lo, bias), first), bias);
-    hi = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(hi, bias), second), bias);
+    lo = addLights(lo, _mm256_shuffle_epi8(_mm256_permute4x64_epi64(bytes, 0x00), spread));
+    hi = addLights(hi, _mm256_shuffle_epi8(_mm256_permute4x64_epi64(bytes, 0xaa), spread));
 }
 
 // As lightGathered for pixels 0-3 and 8-11 in lo and 4-7 and 12-15 in hi, the order in-lane unpacks give:
@@ -82,12 +85,9 @@ __attribute__((target("avx2"))) inline void lightInterleaved(__m256i& lo, __m256
                                               1, 1, 2, 2, 2, 3, 3, 3, -1, -1, -1, -1);
     const __m256i spreadHi = _mm256_setr_epi8(4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1, 4, 4, 4, 5,
                                               5, 5, 6, 6, 6, 7, 7, 7, -1, -1, -1, -1);
-    const __m256i bias = _mm256_set1_epi8((char)0x80);
     const __m256i bytes = _mm256_packs_epi16(light, light); // lights 0-7 twice, then 8-15 twice
-    lo = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(lo, bias), _mm256_shuffle_epi8(bytes, spreadLo)),
-                          bias);
-    hi = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(hi, bias), _mm256_shuffle_epi8(bytes, spreadHi)),
-                          bias);
+    lo = addLights(lo, _mm256_shuffle_epi8(bytes, spreadLo));
+    hi = addLights(hi, _mm256_shuffle_epi8(bytes, spreadHi));
 }
 #endif
 
