@@ -142,7 +142,7 @@ inline void copyPixel(uint8_t* out, const uint8_t* in) {
 }
 
 // Kernel levels; the scalar level defines the results, the others must match it bit for bit.
-enum Level { kScalar = 0, kSse2 = 1, kAvx2 = 2 };
+enum Level { kScalar = 0, kSse2 = 1, kAvx2 = 2, kAvx512 = 3 };
 Level level();
 // Tests pin a level; Fun8 resets it to the best the processor has.
 void forceLevel(Level wanted);
@@ -173,7 +173,13 @@ struct BlockRun {
     int32_t width;
     uint16_t* out;
 };
+// Per grid point of the run (`entries` of them): the corner quarters below it times 8 (the first pixel row's
+// weight), and their rise to the point above. Entries past the frame's last grid point repeat it, as the
+// corners of the last block do.
+void runCorners(const BlockRun& run, int32_t entries, int16_t* dx, int16_t* dy, int16_t* columnX,
+                int16_t* columnY);
 void fillBlocksAvx2(const BlockRun& run);
+void fillBlocksAvx512(const BlockRun& run);
 
 // What moves the pixels of a render: mouse shifts and block table (as in pixel maps A and B), and the
 // automatic wave's lines (null for mouse-only renders, which skip the blocks the table leaves alone).

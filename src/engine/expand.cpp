@@ -22,6 +22,10 @@ Corners cornersOf(const int16_t* cellMapA, const int16_t* cellMapB, int32_t bx, 
 
 // Blocks one at a time below AVX2.
 void fillBlocks(Level lv, const BlockRun& run) {
+    if (lv >= kAvx512) {
+        fillBlocksAvx512(run);
+        return;
+    }
     if (lv >= kAvx2) {
         fillBlocksAvx2(run);
         return;

@@ -31,26 +31,56 @@ __attribute__((target("avx2"))) inline __m256i blockPair(const int16_t* column, 
                             _mm256_mullo_epi16(_mm256_shuffle_epi8(values, rights), right));
 }
 
+__attribute__((target("avx2"))) inline __m256i clampQuarters(__m256i v) {
+    return _mm256_min_epi16(_mm256_max_epi16(v, _mm256_set1_epi16(-kMaxQuarter)),
+                            _mm256_set1_epi16(kMaxQuarter));
+}
+
+__attribute__((target("avx2"))) inline __m256i load16(const int16_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline void store16(int16_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
 } // namespace
 
-__attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
-    // Per grid point of the run: the corner quarters below it times 8 (the first pixel row's weight), and
-    // their rise to the point above. Entries past the frame's last grid point repeat it, as the corners of
-    // the last block do; whole vectors of 16, so the step from row to row is a few vector adds.
-    constexpr int kEntries = (kBlockRun + 4 + 15) / 16 * 16;
-    alignas(32) int16_t dx[kEntries], dy[kEntries], columnX[kEntries], columnY[kEntries];
+// Sixteen grid points a vector while they lie inside the frame; the last ones, one by one, repeat the last
+// grid point.
+__attribute__((target("avx2"))) void runCorners(const BlockRun& run, int32_t entries, int16_t* dx,
+                                                int16_t* dy, int16_t* columnX, int16_t* columnY) {
     const int32_t y1 = run.by + 1 < run.gridH ? run.by + 1 : run.by;
-    const int32_t count = run.count, entries = (count + 4 + 15) / 16 * 16;
-    for (int32_t k = 0; k < entries; ++k) {
-        const int32_t g = run.first + k < run.gridW ? run.first + k : run.gridW - 1;
-        const int64_t below = (int64_t)run.by * run.gridW + g, above = (int64_t)y1 * run.gridW + g;
-        const int x0 = clampInt(run.cellMapA[below], -kMaxQuarter, kMaxQuarter);
-        const int y0 = clampInt(quarterY(run.cellMapB[below]), -kMaxQuarter, kMaxQuarter);
-        dx[k] = (int16_t)(clampInt(run.cellMapA[above], -kMaxQuarter, kMaxQuarter) - x0);
-        dy[k] = (int16_t)(clampInt(quarterY(run.cellMapB[above]), -kMaxQuarter, kMaxQuarter) - y0);
+    const int64_t below = (int64_t)run.by * run.gridW + run.first,
+                  above = (int64_t)y1 * run.gridW + run.first;
+    const int32_t inside = run.gridW - run.first < entries ? run.gridW - run.first : entries;
+    int32_t k = 0;
+    for (; k + 16 <= inside; k += 16) {
+        const __m256i x0 = clampQuarters(load16(run.cellMapA + below + k));
+        const __m256i y0 = clampQuarters(_mm256_srai_epi16(load16(run.cellMapB + below + k), 3));
+        store16(dx + k, _mm256_sub_epi16(clampQuarters(load16(run.cellMapA + above + k)), x0));
+        store16(dy + k,
+                _mm256_sub_epi16(clampQuarters(_mm256_srai_epi16(load16(run.cellMapB + above + k), 3)), y0));
+        store16(columnX + k, _mm256_slli_epi16(x0, 3));
+        store16(columnY + k, _mm256_slli_epi16(y0, 3));
+    }
+    for (; k < entries; ++k) {
+        const int32_t g = k < inside ? k : inside - 1;
+        const int x0 = clampInt(run.cellMapA[below + g], -kMaxQuarter, kMaxQuarter);
+        const int y0 = clampInt(quarterY(run.cellMapB[below + g]), -kMaxQuarter, kMaxQuarter);
+        dx[k] = (int16_t)(clampInt(run.cellMapA[above + g], -kMaxQuarter, kMaxQuarter) - x0);
+        dy[k] = (int16_t)(clampInt(quarterY(run.cellMapB[above + g]), -kMaxQuarter, kMaxQuarter) - y0);
         columnX[k] = (int16_t)(x0 * 8);
         columnY[k] = (int16_t)(y0 * 8);
     }
+}
+
+__attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
+    // Whole vectors of 16 corner entries, so the step from row to row is a few vector adds.
+    constexpr int kEntries = (kBlockRun + 4 + 15) / 16 * 16;
+    alignas(32) int16_t dx[kEntries], dy[kEntries], columnX[kEntries], columnY[kEntries];
+    const int32_t count = run.count, entries = (count + 4 + 15) / 16 * 16;
+    runCorners(run, entries, dx, dy, columnX, columnY);
     const __m256i lowByte = _mm256_set1_epi16(0xff);
     for (int j = 0; j < run.rows; ++j) {
         uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;

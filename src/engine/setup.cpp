@@ -90,6 +90,9 @@ int calibrate(int32_t width, int32_t height) {
 Level bestLevel() {
 #if defined(__i386__) || defined(__x86_64__)
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi"))
+        return kAvx512;
     if (__builtin_cpu_supports("avx2")) return kAvx2;
     if (__builtin_cpu_supports("sse2")) return kSse2;
 #endif

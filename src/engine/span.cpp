@@ -199,6 +199,7 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
 
 SpanKernel spanKernel(Level lv, int32_t stride) {
 #if defined(__i386__) || defined(__x86_64__)
+    if (stride <= 32767 && lv >= kAvx512) return spanAvx512;
     if (stride <= 32767 && lv >= kAvx2) return spanAvx2;
     if (stride <= 32767 && lv >= kSse2) return spanSse2;
 #endif

@@ -14,7 +14,7 @@ using engine::Level;
 
 std::vector<Level> vectorLevels() {
     std::vector<Level> levels;
-    for (Level l : {engine::kSse2, engine::kAvx2})
+    for (Level l : {engine::kSse2, engine::kAvx2, engine::kAvx512})
         if (l <= engine::bestLevel()) levels.push_back(l);
     return levels;
 }

@@ -1,0 +1,86 @@
+// AVX-512 bilinear fill of a run of blocks, row by row, four blocks per vector; must match fillBlockScalar
+// bit for bit. The same sums as the AVX2 fill, twice as wide; one masked store a vector writes exactly the
+// refilled blocks' pixels, so blocks the render leaves alone and the frame's last columns cost no branch.
+#include "engine_internal.h"
+
+#include <immintrin.h>
+
+namespace orvo::engine {
+
+#define ORVO_AVX512 __attribute__((target("avx512f,avx512bw")))
+namespace {
+
+// Halves round away from zero, as in the AVX2 fill.
+ORVO_AVX512 inline __m512i roundShift(__m512i v) {
+    const __m512i half = _mm512_add_epi16(_mm512_set1_epi16(128), _mm512_srai_epi16(v, 15));
+    return _mm512_srai_epi16(_mm512_add_epi16(v, half), 8);
+}
+
+// Byte indices within each 128-bit lane: lane L holds block k + L, whose left corner is column value k + L
+// and right corner k + L + 1.
+struct Spread {
+    int8_t lefts[64]{}, rights[64]{};
+    int16_t right[32]{};
+    constexpr Spread() {
+        for (int b = 0; b < 64; ++b) {
+            const int lane = b / 16, half = b % 2;
+            lefts[b] = (int8_t)(lane * 2 + half);
+            rights[b] = (int8_t)(lane * 2 + 2 + half);
+        }
+        for (int i = 0; i < 32; ++i) right[i] = (int16_t)(i % kCell);
+    }
+};
+constexpr Spread kSpread;
+
+// Column values k .. k+4 spread over four blocks.
+ORVO_AVX512 inline __m512i blockQuad(const int16_t* column, int32_t k, __m512i lefts, __m512i rights,
+                                     __m512i left, __m512i right) {
+    // The masked broadcast names all its inputs; the plain one leaves a register undefined, which the
+    // compiler warns of.
+    const __m512i values =
+        _mm512_maskz_broadcast_i32x4(0xffff, _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + k)));
+    return _mm512_add_epi16(_mm512_mullo_epi16(_mm512_shuffle_epi8(values, lefts), left),
+                            _mm512_mullo_epi16(_mm512_shuffle_epi8(values, rights), right));
+}
+
+} // namespace
+
+ORVO_AVX512 void fillBlocksAvx512(const BlockRun& run) {
+    // Four blocks read 8 entries from their first; whole vectors of 32 for the step from row to row.
+    constexpr int kEntries = (kBlockRun + 8 + 31) / 32 * 32;
+    alignas(64) int16_t dx[kEntries], dy[kEntries], columnX[kEntries], columnY[kEntries];
+    const int32_t count = run.count, entries = (count + 8 + 31) / 32 * 32;
+    runCorners(run, entries, dx, dy, columnX, columnY);
+    // Which pixels of each four blocks are written: the refilled blocks' columns.
+    __mmask32 written[kBlockRun / 4];
+    for (int32_t k = 0; k < count; k += 4) {
+        __mmask32 bits = 0;
+        for (int h = 0; h < 4 && k + h < count; ++h)
+            if (run.refill[k + h]) bits |= ((__mmask32{1} << run.columns[k + h]) - 1) << (h * kCell);
+        written[k / 4] = bits;
+    }
+    const __m512i lefts = _mm512_loadu_si512(kSpread.lefts), rights = _mm512_loadu_si512(kSpread.rights);
+    const __m512i right = _mm512_loadu_si512(kSpread.right);
+    const __m512i left = _mm512_sub_epi16(_mm512_set1_epi16(kCell), right);
+    const __m512i lowByte = _mm512_set1_epi16(0xff);
+    for (int j = 0; j < run.rows; ++j) {
+        uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;
+        for (int32_t k = 0; k < count; k += 4) {
+            if (!written[k / 4]) continue;
+            const __m512i vx = roundShift(blockQuad(columnX, k, lefts, rights, left, right));
+            const __m512i vy = roundShift(blockQuad(columnY, k, lefts, rights, left, right));
+            const __m512i packed = _mm512_or_si512(_mm512_and_si512(vx, lowByte), _mm512_slli_epi16(vy, 8));
+            _mm512_mask_storeu_epi16(row + k * kCell, written[k / 4], packed);
+        }
+        // Each row is the one below plus the corners' rise, exactly: the weights are linear in j.
+        for (int32_t k = 0; k < entries; k += 32) {
+            _mm512_storeu_si512(
+                columnX + k, _mm512_add_epi16(_mm512_loadu_si512(columnX + k), _mm512_loadu_si512(dx + k)));
+            _mm512_storeu_si512(
+                columnY + k, _mm512_add_epi16(_mm512_loadu_si512(columnY + k), _mm512_loadu_si512(dy + k)));
+        }
+    }
+}
+#undef ORVO_AVX512
+
+} // namespace orvo::engine

@@ -1,0 +1,137 @@
+// The AVX-512 span: 32 pixels a chunk, one 16-way gather for each half, and byte permutes that put the
+// gathered pixels in order and drop their spare bytes across the whole vector. Masked loads and stores make
+// the run's last chunk as cheap as the others and never touch a byte past it.
+#include "span.h"
+
+namespace orvo::engine {
+
+#if defined(__i386__) || defined(__x86_64__)
+#define ORVO_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
+namespace {
+
+// Pixel p's gathered dwords: lo holds pixels 0-3, 8-11, 16-19, 24-27 (the in-lane unpacks' order), hi the
+// groups of four between them. Entry o of the table picks byte o of the packed row: byte o % 3 of pixel
+// o / 3, counting hi's bytes from 64 as the two-source permute does.
+struct PackOrder {
+    uint8_t first[64]{}, second[64]{}, spread[2][64]{};
+    constexpr PackOrder() {
+        for (int o = 0; o < 128; ++o) {
+            const int p = o / 3, group = p / 4;
+            const uint8_t from = (uint8_t)(((group / 2) * 4 + p % 4) * 4 + o % 3 + (group % 2) * 64);
+            // The lights are packed within 128-bit lanes: pixel q's at byte q / 8 * 16 + q % 8.
+            const int q = p < 32 ? p : 31;
+            const uint8_t light = (uint8_t)(q / 8 * 16 + q % 8);
+            if (o < 64)
+                first[o] = from, spread[0][o] = light;
+            else
+                second[o - 64] = from, spread[1][o - 64] = light;
+        }
+    }
+};
+constexpr PackOrder kPack;
+
+constexpr int16_t kLane[32] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                               16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+ORVO_AVX512 inline __m512i addLights512(__m512i pixels, __m512i lights) {
+    const __m512i bias = _mm512_set1_epi8((char)0x80);
+    return _mm512_xor_si512(_mm512_adds_epi8(_mm512_xor_si512(pixels, bias), lights), bias);
+}
+
+// Column lights of pixels x .. x+n-1 (n <= 32): whole vectors inside the row, the edges one by one.
+ORVO_AVX512 inline __m512i columnLights32(const RowJob& j, int32_t x, int n) {
+    if (!j.columns) return _mm512_setzero_si512();
+    if (n == 32 && x >= 1 && x + 33 <= j.width) {
+        const __m512i before = _mm512_loadu_si512(j.columns + x - 1);
+        const __m512i after = _mm512_loadu_si512(j.columns + x + 1);
+        const __m512i d = _mm512_min_epi16(
+            _mm512_max_epi16(_mm512_subs_epi16(after, before), _mm512_set1_epi16(-kLineSpan)),
+            _mm512_set1_epi16(kLineSpan));
+        return _mm512_mullo_epi16(d, _mm512_set1_epi16(kLineLight));
+    }
+    int16_t part[32] = {};
+    for (int i = 0; i < n; ++i) part[i] = (int16_t)columnLight(j.columns, x + i, j.width);
+    return _mm512_loadu_si512(part);
+}
+
+} // namespace
+
+ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
+    // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
+    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
+    const __m512i zero = _mm512_setzero_si512(), lane = _mm512_loadu_si512(kLane);
+    const __m512i maxX = _mm512_set1_epi16((int16_t)(j.width - 1));
+    const __m512i maxY = _mm512_set1_epi16((int16_t)(j.height - 1));
+    const __m512i rowShift = _mm512_set1_epi16((int16_t)clampInt(j.rowShift, -32768, 32767));
+    const __m512i row = _mm512_set1_epi16((int16_t)j.row);
+    const __m512i weights = _mm512_set1_epi32((3 << 16) | j.stride), limit = _mm512_set1_epi32(j.readLimit);
+    const __m512i rowLight = _mm512_set1_epi16((int16_t)j.rowLight),
+                  shiftGain = _mm512_set1_epi16(kShiftLight);
+    const __m512i maxLight = _mm512_set1_epi16(kMaxLight), minLight = _mm512_set1_epi16(-kMaxLight);
+    const __m512i first = _mm512_loadu_si512(kPack.first), second = _mm512_loadu_si512(kPack.second);
+    const __m512i spread0 = _mm512_loadu_si512(kPack.spread[0]),
+                  spread1 = _mm512_loadu_si512(kPack.spread[1]);
+    const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
+    const uint8_t* own = j.source + (size_t)j.row * j.stride;
+    const int* base = reinterpret_cast<const int*>(j.source);
+    for (int32_t x = x0; x < x1; x += 32) {
+        const int n = x1 - x < 32 ? x1 - x : 32;
+        const __mmask32 valid = n == 32 ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
+        const __m512i p = mouse ? _mm512_maskz_loadu_epi16(valid, j.shifts + x) : zero;
+        const __m512i c = j.columns ? _mm512_maskz_loadu_epi16(valid, j.columns + x) : zero;
+        if (plain && !_mm512_test_epi16_mask(p, p)) {
+            std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
+            continue;
+        }
+        const __m512i dx = _mm512_srai_epi16(_mm512_slli_epi16(p, 8), 8), dy = _mm512_srai_epi16(p, 8);
+        __m512i lights = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_sub_epi16(dx, dy), shiftGain),
+                                          columnLights32(j, x, n));
+        lights = _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(lights, rowLight), minLight), maxLight);
+        __m512i sx = _mm512_adds_epi16(dx, c);
+        sx = _mm512_adds_epi16(sx, _mm512_add_epi16(lane, _mm512_set1_epi16((int16_t)x)));
+        sx = _mm512_min_epi16(_mm512_max_epi16(sx, zero), maxX);
+        __m512i sy = _mm512_adds_epi16(_mm512_adds_epi16(dy, rowShift), row);
+        sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), maxY);
+        const __m512i lo = _mm512_madd_epi16(_mm512_unpacklo_epi16(sy, sx), weights);
+        const __m512i hi = _mm512_madd_epi16(_mm512_unpackhi_epi16(sy, sx), weights);
+        const bool wide = !(_mm512_cmpgt_epi32_mask(lo, limit) | _mm512_cmpgt_epi32_mask(hi, limit));
+        uint8_t* out = j.out + x * 3;
+        if (wide) {
+            if (aheadRow + x * 3 + 64 < j.readLimit) {
+                __builtin_prefetch(j.source + aheadRow + x * 3, 0, 2);
+                __builtin_prefetch(j.source + aheadRow + x * 3 + 64, 0, 2);
+            }
+            // The masked forms name every input: the plain ones leave a register undefined, which the
+            // compiler warns of.
+            const __m512i a = _mm512_mask_i32gather_epi32(zero, 0xffff, lo, base, 1);
+            const __m512i b = _mm512_mask_i32gather_epi32(zero, 0xffff, hi, base, 1);
+            const __m512i bytes = _mm512_packs_epi16(lights, lights);
+            const __m512i front = addLights512(_mm512_permutex2var_epi8(a, first, b),
+                                               _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread0, bytes));
+            const __m512i back = addLights512(_mm512_permutex2var_epi8(a, second, b),
+                                              _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread1, bytes));
+            const int total = n * 3;
+            if (total >= 64) {
+                _mm512_storeu_si512(out, front);
+                _mm512_mask_storeu_epi8(out + 64, (__mmask64{1} << (total - 64)) - 1, back);
+            } else {
+                _mm512_mask_storeu_epi8(out, (__mmask64{1} << total) - 1, front);
+            }
+            continue;
+        }
+        // Near the end of the frame, where a gather could read past it: pixel by pixel, in pixel order.
+        int32_t offsets[32];
+        int16_t light[32];
+        const __m512i toFirst = _mm512_setr_epi32(0, 1, 2, 3, 16, 17, 18, 19, 4, 5, 6, 7, 20, 21, 22, 23);
+        const __m512i toSecond = _mm512_add_epi32(toFirst, _mm512_set1_epi32(8));
+        _mm512_storeu_si512(offsets, _mm512_permutex2var_epi32(lo, toFirst, hi));
+        _mm512_storeu_si512(offsets + 16, _mm512_permutex2var_epi32(lo, toSecond, hi));
+        copyPixels(out, j.source, offsets, n, x + n == x1, false);
+        _mm512_storeu_si512(light, lights);
+        lightPixels(out, light, n);
+    }
+}
+#undef ORVO_AVX512
+#endif
+
+} // namespace orvo::engine
