@@ -9,13 +9,15 @@
  *   pixel map A per pixel of the mapRows() rows: packed shift (low byte dx, high byte dy, whole pixels).
  *   pixel map B the block table: gridW entries per block row, 0 = leave the block alone, else render;
  *               then the quiet mark, where there is room.
- *   wide map A  (int16 view) pixel map A's shifts, then the block table at width * mapRows() (a block
- *               whose shifts were refilled this step reads kFreshBlock there) and its quiet mark.
- *   wide map B  compact (see WideLayout): wide map A's shifts and table as last copied, a lines flag, a
- *               quiet mark and copies of the column and row lines. Frames too thin for that (at most
- *               32767 pixels: one pixel wide or high, or 2x2) hold per frame pixel its source pixel's index
- *               (low 24 bits) and its light (int8, high byte), or kSkipPixel. Rows above mapRows() repeat
- * the last map row.
+ *   wide map A  (int16 view) copies of cell maps A and B (gridW x gridH entries each) as of the last step
+ *               that refilled a block, then the block table at width * mapRows() (a block whose shifts
+ *               were refilled this step reads kFreshBlock there) and its quiet mark. Thin frames (see
+ *               wideCompact) hold pixel map A's shifts in place of the cell maps.
+ *   wide map B  (int16 view) the shifts, filled for each fresh block from wide map A's cell maps; the
+ *               table as last copied, a lines flag, a quiet mark and copies of the column and row lines
+ *               (see WideLayout). Thin frames hold per frame pixel its source pixel's index (low 24
+ *               bits) and its light (int8, high byte), or kSkipPixel. Rows above mapRows() repeat the
+ *               last map row.
  *
  * No map stores light: the render derives it from the packed shifts and the lines (see pixelLight).
  */
@@ -178,6 +180,10 @@ struct BlockRun {
 // corners of the last block do.
 void runCorners(const BlockRun& run, int32_t entries, int16_t* dx, int16_t* dy, int16_t* columnX,
                 int16_t* columnY);
+// Fills the blocks of block row `by` that `refill` (a flag per block of the row) marks, from the cell maps.
+constexpr int32_t kMaxGridWidth = kMaxSide / kCell + 1;
+void fillBlockRow(Level lv, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW, int32_t gridH,
+                  int32_t width, int32_t by, const uint8_t* refill, uint16_t* shifts);
 void fillBlocksAvx2(const BlockRun& run);
 void fillBlocksAvx512(const BlockRun& run);
 
@@ -200,7 +206,18 @@ inline bool hasQuietSlot(int32_t width, int32_t gridW, int32_t gridH) {
 void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, int32_t width,
                  int32_t height);
 
-// Pixel mode 2's wide map B, compact when the frame has room for it (int16 indices).
+// Whether pixel mode 2's maps take the layout above at every frame height of this grid: wide map B has room
+// for shifts, table, flag, quiet mark and lines, and wide map A for the cell maps. Room grows with the
+// height, so the grid's lowest frame decides. Frames one pixel wide or under 8 rows high are thin; they
+// hold at most 32767 x 7 pixels, so a pixel's index fits in 24 bits.
+inline bool wideCompact(int32_t width, int32_t gridH) {
+    const int32_t gridW = gridWidthOf(width), rows = mapRows(gridH), lowest = gridH > 1 ? rows : 1;
+    const int64_t mapped = (int64_t)width * rows;
+    return mapped + tableSize(gridW, gridH) + 2 + width + lowest <= 2 * (int64_t)width * lowest &&
+           2 * (int64_t)gridW * gridH <= mapped;
+}
+
+// Pixel mode 2's wide map B when compact (int16 indices).
 struct WideLayout {
     bool compact;
     int64_t table, flag, quiet, columns, rows;

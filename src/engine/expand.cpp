@@ -3,6 +3,8 @@
 #include "engine_internal.h"
 #include "roriveder.h"
 
+#include <cstring>
+
 namespace orvo::engine {
 namespace {
 
@@ -40,50 +42,61 @@ inline int roundShift(int32_t v) {
     return v >= 0 ? (v + 128) >> 8 : -((-v + 128) >> 8);
 }
 
-// fresh: the table value of a block whose shifts were just refilled (1 when nobody needs to know).
-void expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW,
+// fresh: the table value of a block whose shifts were just refilled (1 when nobody needs to know). Without
+// `shifts`, only the table is written. Returns whether any block was refilled.
+bool expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW,
             int32_t gridH, int32_t width, int16_t fresh) {
-    const int32_t rows = mapRows(gridH);
     const int64_t size = tableSize(gridW, gridH);
     int16_t* quiet = hasQuietSlot(width, gridW, gridH) ? table + size : nullptr;
     // Still water: nothing renders now and nothing rendered last time.
     const bool wasQuiet = (quiet && *quiet == kQuiet) || allZero(table, size);
     if (wasQuiet && allEqual(cellMapB, size, kStill)) {
         if (quiet) *quiet = kQuiet;
-        return;
+        return false;
     }
-    bool rendering = false;
+    bool rendering = false, refilled = false;
     const Level lv = level();
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
         const int64_t at = (int64_t)by * gridW;
         if (allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW)) continue;
-        const int32_t r0 = by * kCell;
-        const int nr = rows - r0 < kCell ? rows - r0 : kCell;
-        for (int32_t first = 0; first < gridW; first += kBlockRun) {
-            const int32_t count = gridW - first < kBlockRun ? gridW - first : kBlockRun;
-            uint8_t refill[kBlockRun], columns[kBlockRun];
-            bool any = false;
-            for (int32_t k = 0; k < count; ++k) {
-                const int32_t bx = first + k, x0 = bx * kCell;
-                const int nc = width - x0 < kCell ? width - x0 : kCell;
-                const int16_t b = cellMapB[at + bx];
-                const bool render = stillCount(b) < kStill;
-                refill[k] = render && needsRefill(b) && nc > 0;
-                columns[k] = (uint8_t)(nc > 0 ? nc : 0);
-                table[at + bx] = refill[k] ? fresh : (int16_t)render;
-                rendering |= render;
-                any |= refill[k] != 0;
-            }
-            if (!any) continue;
-            const BlockRun run{cellMapA, cellMapB, gridW,   gridH, by,    first,
-                               count,    refill,   columns, nr,    width, shifts + (int64_t)r0 * width};
-            fillBlocks(lv, run);
+        uint8_t refill[kMaxGridWidth];
+        bool any = false;
+        for (int32_t bx = 0; bx < gridW; ++bx) {
+            const int16_t b = cellMapB[at + bx];
+            const bool render = stillCount(b) < kStill;
+            refill[bx] = render && needsRefill(b) && bx * kCell < width;
+            table[at + bx] = refill[bx] ? fresh : (int16_t)render;
+            rendering |= render;
+            any |= refill[bx] != 0;
         }
+        if (any && shifts) fillBlockRow(lv, cellMapA, cellMapB, gridW, gridH, width, by, refill, shifts);
+        refilled |= any;
     }
     if (quiet) *quiet = rendering ? 0 : kQuiet;
+    return refilled;
 }
 
 } // namespace
+
+void fillBlockRow(Level lv, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW, int32_t gridH,
+                  int32_t width, int32_t by, const uint8_t* refill, uint16_t* shifts) {
+    const int32_t r0 = by * kCell, rows = mapRows(gridH);
+    const int nr = rows - r0 < kCell ? rows - r0 : kCell;
+    for (int32_t first = 0; first < gridW; first += kBlockRun) {
+        const int32_t count = gridW - first < kBlockRun ? gridW - first : kBlockRun;
+        uint8_t columns[kBlockRun];
+        bool any = false;
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t nc = width - (first + k) * kCell;
+            columns[k] = (uint8_t)(nc < 0 ? 0 : (nc < kCell ? nc : kCell));
+            any |= refill[first + k] != 0;
+        }
+        if (!any) continue;
+        const BlockRun run{cellMapA, cellMapB,       gridW,   gridH, by,    first,
+                           count,    refill + first, columns, nr,    width, shifts + (int64_t)r0 * width};
+        fillBlocks(lv, run);
+    }
+}
 
 void fillBlockScalar(const Corners& c, int rows, int cols, uint16_t* out, int32_t outStride) {
     for (int j = 0; j < rows; ++j)
@@ -122,6 +135,16 @@ extern "C" void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* 
                                               int32_t width) {
     if (!wideMapA || !cellMapA || !cellMapB || !gridFits(gridW, gridH, width)) return;
     int16_t* wide = reinterpret_cast<int16_t*>(wideMapA);
-    expand(reinterpret_cast<uint16_t*>(wide), wide + (int64_t)width * mapRows(gridH), cellMapA, cellMapB,
-           gridW, gridH, width, kFreshBlock);
+    int16_t* table = wide + (int64_t)width * mapRows(gridH);
+    if (!wideCompact(width, gridH)) {
+        expand(reinterpret_cast<uint16_t*>(wide), table, cellMapA, cellMapB, gridW, gridH, width,
+               kFreshBlock);
+        return;
+    }
+    // Fun13 and Fun16 fill the fresh blocks straight into wide map B, from the corners kept here.
+    if (expand(nullptr, table, cellMapA, cellMapB, gridW, gridH, width, kFreshBlock)) {
+        const int64_t points = (int64_t)gridW * gridH;
+        std::memcpy(wide, cellMapA, sizeof(int16_t) * points);
+        std::memcpy(wide + points, cellMapB, sizeof(int16_t) * points);
+    }
 }

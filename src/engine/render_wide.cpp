@@ -1,5 +1,6 @@
-// Pixel mode 2: wide map B keeps its own copy of the mouse shifts (only fresh blocks are copied each step)
-// and the lines, so the render is pixel mode 1's. Frames too thin for that layout store whole displacements.
+// Pixel mode 2: wide map B keeps its own mouse shifts (only fresh blocks are filled each step, from the cell
+// maps wide map A keeps) and the lines, so the render is pixel mode 1's. Frames too thin for that layout
+// store whole displacements.
 #include "engine_internal.h"
 #include "roriveder.h"
 
@@ -8,12 +9,13 @@
 namespace orvo::engine {
 namespace {
 
-// Thin frames hold at most 32767 pixels, so a source pixel's index fits below the light byte.
+// Thin frames hold at most 32767 x 7 pixels, so a source pixel's index fits below the light byte.
 constexpr int32_t kIndexBits = 24;
 constexpr int32_t kIndexMask = (1 << kIndexBits) - 1;
 
-void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width, int32_t height) {
-    const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height), rows = mapRows(gridH);
+// Fills the blocks wide map A calls fresh straight from the cell maps it keeps, and copies its table.
+void fillFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width, int32_t height) {
+    const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height);
     const int16_t* tableA = a + l.table;
     int16_t* tableB = b + l.table;
     const int64_t size = tableSize(gridW, gridH);
@@ -22,30 +24,22 @@ void copyFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
         b[l.quiet] = kQuiet;
         return;
     }
+    const Level lv = level();
+    const int64_t points = (int64_t)gridW * gridH;
     bool rendering = false;
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
         const int64_t at = (int64_t)by * gridW;
         if (allZero(tableA + at, gridW) && allZero(tableB + at, gridW)) continue;
-        const int32_t r0 = by * kCell, r1 = r0 + kCell < rows ? r0 + kCell : rows;
+        uint8_t fresh[kMaxGridWidth];
+        bool any = false;
         for (int32_t bx = 0; bx < gridW; ++bx) {
             tableB[at + bx] = tableA[at + bx] != 0;
             rendering |= tableA[at + bx] != 0;
+            fresh[bx] = tableA[at + bx] == kFreshBlock;
+            any |= fresh[bx] != 0;
         }
-        // Fresh blocks side by side go row by row in one copy: busy water refreshes whole block rows.
-        for (int32_t bx = 0; bx < gridW;) {
-            if (tableA[at + bx] != kFreshBlock) {
-                ++bx;
-                continue;
-            }
-            int32_t end = bx + 1;
-            while (end < gridW && tableA[at + end] == kFreshBlock) ++end;
-            const int32_t x0 = bx * kCell, x1 = end * kCell < width ? end * kCell : width;
-            if (x0 < x1) // a last block of no columns: the width is a whole number of blocks
-                for (int32_t r = r0; r < r1; ++r)
-                    std::memcpy(b + (int64_t)r * width + x0, a + (int64_t)r * width + x0,
-                                sizeof(int16_t) * (x1 - x0));
-            bx = end;
-        }
+        if (any)
+            fillBlockRow(lv, a, a + points, gridW, gridH, width, by, fresh, reinterpret_cast<uint16_t*>(b));
     }
     b[l.quiet] = rendering ? 0 : kQuiet;
 }
@@ -99,7 +93,7 @@ void build(int32_t* wideMapB, const int32_t* wideMapA, const int16_t* columnLine
         return;
     }
     int16_t* b = reinterpret_cast<int16_t*>(wideMapB);
-    copyFreshBlocks(b, a, l, width, height);
+    fillFreshBlocks(b, a, l, width, height);
     b[l.flag] = columnLine != nullptr;
     if (!columnLine) return;
     std::memcpy(b + l.columns, columnLine, sizeof(int16_t) * width);
@@ -115,7 +109,7 @@ WideLayout wideLayout(int32_t width, int32_t height) {
     l.quiet = l.flag + 1;
     l.columns = l.quiet + 1;
     l.rows = l.columns + width;
-    l.compact = l.rows + height <= 2 * (int64_t)width * height;
+    l.compact = wideCompact(width, gridHeightOf(height));
     return l;
 }
 
