@@ -33,8 +33,8 @@ constexpr PackOrder kPack;
 constexpr int16_t kLane[32] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-ORVO_AVX512 inline __m512i addLights512(__m512i pixels, __m512i lights) {
-    const __m512i bias = _mm512_set1_epi8((char)0x80);
+// bias: 0x80 in every byte.
+ORVO_AVX512 inline __m512i addLights512(__m512i pixels, __m512i lights, __m512i bias) {
     return _mm512_xor_si512(_mm512_adds_epi8(_mm512_xor_si512(pixels, bias), lights), bias);
 }
 
@@ -59,7 +59,8 @@ ORVO_AVX512 inline __m512i columnLights32(const RowJob& j, int32_t x, int n) {
 ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
     // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
     const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
-    const __m512i zero = _mm512_setzero_si512(), lane = _mm512_loadu_si512(kLane);
+    const __m512i zero = _mm512_setzero_si512(), step = _mm512_set1_epi16(32);
+    const __m512i bias = _mm512_set1_epi8((char)0x80);
     const __m512i maxX = _mm512_set1_epi16((int16_t)(j.width - 1));
     const __m512i maxY = _mm512_set1_epi16((int16_t)(j.height - 1));
     const __m512i rowShift = _mm512_set1_epi16((int16_t)clampInt(j.rowShift, -32768, 32767));
@@ -74,7 +75,8 @@ ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse)
     const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
     const uint8_t* own = j.source + (size_t)j.row * j.stride;
     const int* base = reinterpret_cast<const int*>(j.source);
-    for (int32_t x = x0; x < x1; x += 32) {
+    __m512i columns = _mm512_add_epi16(_mm512_loadu_si512(kLane), _mm512_set1_epi16((int16_t)x0));
+    for (int32_t x = x0; x < x1; x += 32, columns = _mm512_add_epi16(columns, step)) {
         const int n = x1 - x < 32 ? x1 - x : 32;
         const __mmask32 valid = n == 32 ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
         const __m512i p = mouse ? _mm512_maskz_loadu_epi16(valid, j.shifts + x) : zero;
@@ -88,7 +90,7 @@ ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse)
                                           columnLights32(j, x, n));
         lights = _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(lights, rowLight), minLight), maxLight);
         __m512i sx = _mm512_adds_epi16(dx, c);
-        sx = _mm512_adds_epi16(sx, _mm512_add_epi16(lane, _mm512_set1_epi16((int16_t)x)));
+        sx = _mm512_adds_epi16(sx, columns);
         sx = _mm512_min_epi16(_mm512_max_epi16(sx, zero), maxX);
         __m512i sy = _mm512_adds_epi16(_mm512_adds_epi16(dy, rowShift), row);
         sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), maxY);
@@ -106,10 +108,12 @@ ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse)
             const __m512i a = _mm512_mask_i32gather_epi32(zero, 0xffff, lo, base, 1);
             const __m512i b = _mm512_mask_i32gather_epi32(zero, 0xffff, hi, base, 1);
             const __m512i bytes = _mm512_packs_epi16(lights, lights);
-            const __m512i front = addLights512(_mm512_permutex2var_epi8(a, first, b),
-                                               _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread0, bytes));
-            const __m512i back = addLights512(_mm512_permutex2var_epi8(a, second, b),
-                                              _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread1, bytes));
+            const __m512i front =
+                addLights512(_mm512_permutex2var_epi8(a, first, b),
+                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread0, bytes), bias);
+            const __m512i back =
+                addLights512(_mm512_permutex2var_epi8(a, second, b),
+                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread1, bytes), bias);
             const int total = n * 3;
             if (total >= 64) {
                 _mm512_storeu_si512(out, front);
