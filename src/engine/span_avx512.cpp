@@ -33,7 +33,7 @@ constexpr PackOrder kPack;
 constexpr int16_t kLane[32] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-// bias: 0x80 in every byte.
+// As addLights, 64 bytes at a time; bias holds 0x80 in every byte, kept in a register by the caller.
 ORVO_AVX512 inline __m512i addLights512(__m512i pixels, __m512i lights, __m512i bias) {
     return _mm512_xor_si512(_mm512_adds_epi8(_mm512_xor_si512(pixels, bias), lights), bias);
 }
