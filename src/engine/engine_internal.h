@@ -176,8 +176,9 @@ struct BlockRun {
     uint16_t* out;
 };
 // Per grid point of the run (`entries` of them): the corner quarters below it times 8 (the first pixel row's
-// weight), and their rise to the point above. Entries past the frame's last grid point repeat it, as the
-// corners of the last block do. Built for AVX2: only the vector fills may call it.
+// weight) plus kRoundingHalf, and their rise to the point above. Entries past the frame's last grid point
+// repeat it, as the corners of the last block do. Built for AVX2: only the vector fills may call it.
+constexpr int16_t kRoundingHalf = 16; // weighted across a block's 8 columns, half of a pixel's 256
 void runCorners(const BlockRun& run, int32_t entries, int16_t* dx, int16_t* dy, int16_t* columnX,
                 int16_t* columnY);
 // Fills the blocks of block row `by` that `refill` (a flag per block of the row) marks, from the cell maps.

@@ -9,11 +9,11 @@ namespace orvo::engine {
 namespace {
 
 // A pixel is (8 - i) x the column value at its block's left corner + i x the one at its right corner. The
-// products may wrap in 16 bits, the sum cannot: it is at most 508 quarters x 64. Halves round away from
-// zero: adding 127 instead of 128 below zero does that with an arithmetic shift, and cannot overflow.
-__attribute__((target("avx2"))) inline __m256i roundShift(__m256i v) {
-    const __m256i half = _mm256_add_epi16(_mm256_set1_epi16(128), _mm256_srai_epi16(v, 15));
-    return _mm256_srai_epi16(_mm256_add_epi16(v, half), 8);
+// products may wrap in 16 bits, the sum cannot: it is at most 508 quarters x 64, plus the half for rounding
+// that the column values carry (see runCorners). Halves round away from zero: one less at and below a
+// half under zero does that with an arithmetic shift, and it only matters at exact halves.
+__attribute__((target("avx2"))) inline __m256i roundedBelowZero(__m256i halfUp) {
+    return _mm256_add_epi16(halfUp, _mm256_cmpgt_epi16(_mm256_set1_epi16(1), halfUp));
 }
 
 // Column values k .. k+2 spread over two blocks: left corners (k, k+1) and right corners (k+1, k+2).
@@ -54,6 +54,7 @@ __attribute__((target("avx2"))) void runCorners(const BlockRun& run, int32_t ent
     const int64_t below = (int64_t)run.by * run.gridW + run.first,
                   above = (int64_t)y1 * run.gridW + run.first;
     const int32_t inside = run.gridW - run.first < entries ? run.gridW - run.first : entries;
+    const __m256i half = _mm256_set1_epi16(kRoundingHalf);
     int32_t k = 0;
     for (; k + 16 <= inside; k += 16) {
         const __m256i x0 = clampQuarters(load16(run.cellMapA + below + k));
@@ -61,8 +62,8 @@ __attribute__((target("avx2"))) void runCorners(const BlockRun& run, int32_t ent
         store16(dx + k, _mm256_sub_epi16(clampQuarters(load16(run.cellMapA + above + k)), x0));
         store16(dy + k,
                 _mm256_sub_epi16(clampQuarters(_mm256_srai_epi16(load16(run.cellMapB + above + k), 3)), y0));
-        store16(columnX + k, _mm256_slli_epi16(x0, 3));
-        store16(columnY + k, _mm256_slli_epi16(y0, 3));
+        store16(columnX + k, _mm256_add_epi16(_mm256_slli_epi16(x0, 3), half));
+        store16(columnY + k, _mm256_add_epi16(_mm256_slli_epi16(y0, 3), half));
     }
     for (; k < entries; ++k) {
         const int32_t g = k < inside ? k : inside - 1;
@@ -70,8 +71,8 @@ __attribute__((target("avx2"))) void runCorners(const BlockRun& run, int32_t ent
         const int y0 = clampInt(quarterY(run.cellMapB[below + g]), -kMaxQuarter, kMaxQuarter);
         dx[k] = (int16_t)(clampInt(run.cellMapA[above + g], -kMaxQuarter, kMaxQuarter) - x0);
         dy[k] = (int16_t)(clampInt(quarterY(run.cellMapB[above + g]), -kMaxQuarter, kMaxQuarter) - y0);
-        columnX[k] = (int16_t)(x0 * 8);
-        columnY[k] = (int16_t)(y0 * 8);
+        columnX[k] = (int16_t)(x0 * 8 + kRoundingHalf);
+        columnY[k] = (int16_t)(y0 * 8 + kRoundingHalf);
     }
 }
 
@@ -85,8 +86,10 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
     for (int j = 0; j < run.rows; ++j) {
         uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;
         for (int32_t k = 0; k < count; k += 2) {
-            const __m256i vx = roundShift(blockPair(columnX, k)), vy = roundShift(blockPair(columnY, k));
-            const __m256i packed = _mm256_or_si256(_mm256_and_si256(vx, lowByte), _mm256_slli_epi16(vy, 8));
+            const __m256i vx = _mm256_srai_epi16(roundedBelowZero(blockPair(columnX, k)), 8);
+            const __m256i vy = roundedBelowZero(blockPair(columnY, k));
+            const __m256i packed =
+                _mm256_or_si256(_mm256_and_si256(vx, lowByte), _mm256_andnot_si256(lowByte, vy));
             if (k + 1 < count && run.refill[k] && run.refill[k + 1] && run.columns[k + 1] == kCell) {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k * kCell), packed);
                 continue;

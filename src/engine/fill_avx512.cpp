@@ -11,9 +11,9 @@ namespace orvo::engine {
 namespace {
 
 // Halves round away from zero, as in the AVX2 fill.
-ORVO_AVX512 inline __m512i roundShift(__m512i v) {
-    const __m512i half = _mm512_add_epi16(_mm512_set1_epi16(128), _mm512_srai_epi16(v, 15));
-    return _mm512_srai_epi16(_mm512_add_epi16(v, half), 8);
+ORVO_AVX512 inline __m512i roundedBelowZero(__m512i halfUp) {
+    const __mmask32 atOrBelow = _mm512_cmpgt_epi16_mask(_mm512_set1_epi16(1), halfUp);
+    return _mm512_mask_sub_epi16(halfUp, atOrBelow, halfUp, _mm512_set1_epi16(1));
 }
 
 // Byte indices within each 128-bit lane: lane L holds block k + L, whose left corner is column value k + L
@@ -67,9 +67,11 @@ ORVO_AVX512 void fillBlocksAvx512(const BlockRun& run) {
         uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;
         for (int32_t k = 0; k < count; k += 4) {
             if (!written[k / 4]) continue;
-            const __m512i vx = roundShift(blockQuad(columnX, k, lefts, rights, left, right));
-            const __m512i vy = roundShift(blockQuad(columnY, k, lefts, rights, left, right));
-            const __m512i packed = _mm512_or_si512(_mm512_and_si512(vx, lowByte), _mm512_slli_epi16(vy, 8));
+            const __m512i vx =
+                _mm512_srai_epi16(roundedBelowZero(blockQuad(columnX, k, lefts, rights, left, right)), 8);
+            const __m512i vy = roundedBelowZero(blockQuad(columnY, k, lefts, rights, left, right));
+            // dx from vx's low byte, dy as vy's high byte already is.
+            const __m512i packed = _mm512_ternarylogic_epi32(lowByte, vx, vy, 0xca);
             _mm512_mask_storeu_epi16(row + k * kCell, written[k / 4], packed);
         }
         // Each row is the one below plus the corners' rise, exactly: the weights are linear in j.
