@@ -1,6 +1,7 @@
-// AVX-512 bilinear fill of a run of blocks, row by row, four blocks per vector; must match fillBlockScalar
-// bit for bit. The same sums as the AVX2 fill, twice as wide; one masked store a vector writes exactly the
-// refilled blocks' pixels, so blocks the render leaves alone and the frame's last columns cost no branch.
+// AVX-512 bilinear fill of a run of blocks, four blocks per vector, each four blocks' pixel rows one after
+// the other; must match fillBlockScalar bit for bit. The same sums as the AVX2 fill, twice as wide; one
+// masked store a vector writes exactly the refilled blocks' pixels, so blocks the render leaves alone and
+// the frame's last columns cost no branch.
 #include "engine_internal.h"
 
 #include <immintrin.h>
@@ -46,40 +47,34 @@ ORVO_AVX512 inline __m512i blockQuad(const int16_t* column, int32_t k, __m512i l
 } // namespace
 
 ORVO_AVX512 void fillBlocksAvx512(const BlockRun& run) {
-    // Four blocks read 8 entries from their first; whole vectors of 32 for the step from row to row.
-    constexpr int kEntries = (kBlockRun + 8 + 31) / 32 * 32;
-    alignas(64) int16_t dx[kEntries], dy[kEntries], columnX[kEntries], columnY[kEntries];
-    const int32_t count = run.count, entries = (count + 8 + 31) / 32 * 32;
-    runCorners(run, entries, dx, dy, columnX, columnY);
-    // Which pixels of each four blocks are written: the refilled blocks' columns.
-    __mmask32 written[kBlockRun / 4];
-    for (int32_t k = 0; k < count; k += 4) {
-        __mmask32 bits = 0;
-        for (int h = 0; h < 4 && k + h < count; ++h)
-            if (run.refill[k + h]) bits |= ((__mmask32{1} << run.columns[k + h]) - 1) << (h * kCell);
-        written[k / 4] = bits;
-    }
+    // Four blocks read 8 entries from their first.
+    constexpr int kEntries = (kBlockRun + 8 + 15) / 16 * 16;
+    alignas(64) int16_t cornerRiseX[kEntries], cornerRiseY[kEntries], columnX[kEntries], columnY[kEntries];
+    const int32_t count = run.count;
+    runCorners(run, (count + 8 + 15) / 16 * 16, cornerRiseX, cornerRiseY, columnX, columnY);
     const __m512i lefts = _mm512_loadu_si512(kSpread.lefts), rights = _mm512_loadu_si512(kSpread.rights);
     const __m512i right = _mm512_loadu_si512(kSpread.right);
     const __m512i left = _mm512_sub_epi16(_mm512_set1_epi16(kCell), right);
     const __m512i lowByte = _mm512_set1_epi16(0xff);
-    for (int j = 0; j < run.rows; ++j) {
-        uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;
-        for (int32_t k = 0; k < count; k += 4) {
-            if (!written[k / 4]) continue;
-            const __m512i vx =
-                _mm512_srai_epi16(roundedBelowZero(blockQuad(columnX, k, lefts, rights, left, right)), 8);
-            const __m512i vy = roundedBelowZero(blockQuad(columnY, k, lefts, rights, left, right));
+    for (int32_t k = 0; k < count; k += 4) {
+        // Which pixels of the four blocks are written: the refilled blocks' columns.
+        __mmask32 written = 0;
+        for (int h = 0; h < 4 && k + h < count; ++h)
+            if (run.refill[k + h]) written |= ((__mmask32{1} << run.columns[k + h]) - 1) << (h * kCell);
+        if (!written) continue;
+        // Each pixel row is the one below plus the corners' rise, exactly: the weights are linear in the row.
+        __m512i sumX = blockQuad(columnX, k, lefts, rights, left, right);
+        __m512i sumY = blockQuad(columnY, k, lefts, rights, left, right);
+        const __m512i riseX = blockQuad(cornerRiseX, k, lefts, rights, left, right);
+        const __m512i riseY = blockQuad(cornerRiseY, k, lefts, rights, left, right);
+        uint16_t* out = run.out + (int64_t)run.first * kCell + (int64_t)k * kCell;
+        for (int j = 0; j < run.rows; ++j) {
+            const __m512i vx = _mm512_srai_epi16(roundedBelowZero(sumX), 8), vy = roundedBelowZero(sumY);
             // dx from vx's low byte, dy as vy's high byte already is.
-            const __m512i packed = _mm512_ternarylogic_epi32(lowByte, vx, vy, 0xca);
-            _mm512_mask_storeu_epi16(row + k * kCell, written[k / 4], packed);
-        }
-        // Each row is the one below plus the corners' rise, exactly: the weights are linear in j.
-        for (int32_t k = 0; k < entries; k += 32) {
-            _mm512_storeu_si512(
-                columnX + k, _mm512_add_epi16(_mm512_loadu_si512(columnX + k), _mm512_loadu_si512(dx + k)));
-            _mm512_storeu_si512(
-                columnY + k, _mm512_add_epi16(_mm512_loadu_si512(columnY + k), _mm512_loadu_si512(dy + k)));
+            _mm512_mask_storeu_epi16(out + (int64_t)j * run.width, written,
+                                     _mm512_ternarylogic_epi32(lowByte, vx, vy, 0xca));
+            sumX = _mm512_add_epi16(sumX, riseX);
+            sumY = _mm512_add_epi16(sumY, riseY);
         }
     }
 }

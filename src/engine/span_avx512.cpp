@@ -18,9 +18,9 @@ struct PackOrder {
         for (int o = 0; o < 128; ++o) {
             const int p = o / 3, group = p / 4;
             const uint8_t from = (uint8_t)(((group / 2) * 4 + p % 4) * 4 + o % 3 + (group % 2) * 64);
-            // The lights are packed within 128-bit lanes: pixel q's at byte q / 8 * 16 + q % 8.
+            // Pixel q's light is the low byte of its 16-bit lane.
             const int q = p < 32 ? p : 31;
-            const uint8_t light = (uint8_t)(q / 8 * 16 + q % 8);
+            const uint8_t light = (uint8_t)(q * 2);
             if (o < 64)
                 first[o] = from, spread[0][o] = light;
             else
@@ -54,25 +54,30 @@ ORVO_AVX512 inline __m512i columnLights32(const RowJob& j, int32_t x, int n) {
     return _mm512_loadu_si512(part);
 }
 
-} // namespace
-
-ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
+// Rows the steepest water cannot move past the frame's top or bottom (rowsInside) need no row clamp and
+// no check that a gather stays inside the frame.
+template <bool rowsInside> ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
     // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
     const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
-    const __m512i zero = _mm512_setzero_si512(), step = _mm512_set1_epi16(32);
-    const __m512i bias = _mm512_set1_epi8((char)0x80);
+    const __m512i zero = _mm512_setzero_si512();
+    // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
+    __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);
+    asm("" : "+v"(step), "+v"(bias));
     const __m512i maxX = _mm512_set1_epi16((int16_t)(j.width - 1));
     const __m512i maxY = _mm512_set1_epi16((int16_t)(j.height - 1));
-    const __m512i rowShift = _mm512_set1_epi16((int16_t)clampInt(j.rowShift, -32768, 32767));
-    const __m512i row = _mm512_set1_epi16((int16_t)j.row);
+    const int64_t shiftedRow = (int64_t)j.row + j.rowShift;
+    const __m512i sourceRow = _mm512_set1_epi16(
+        (int16_t)(shiftedRow < -32768 ? -32768 : (shiftedRow > 32767 ? 32767 : shiftedRow)));
     const __m512i weights = _mm512_set1_epi32((3 << 16) | j.stride), limit = _mm512_set1_epi32(j.readLimit);
     const __m512i rowLight = _mm512_set1_epi16((int16_t)j.rowLight),
                   shiftGain = _mm512_set1_epi16(kShiftLight);
     const __m512i maxLight = _mm512_set1_epi16(kMaxLight), minLight = _mm512_set1_epi16(-kMaxLight);
+    const __m512i maxLight8 = _mm512_set1_epi8(kMaxLight), minLight8 = _mm512_set1_epi8(-kMaxLight);
     const __m512i first = _mm512_loadu_si512(kPack.first), second = _mm512_loadu_si512(kPack.second);
     const __m512i spread0 = _mm512_loadu_si512(kPack.spread[0]),
                   spread1 = _mm512_loadu_si512(kPack.spread[1]);
     const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
+    const bool lineLight = j.columns || j.rowLight;
     const uint8_t* own = j.source + (size_t)j.row * j.stride;
     const int* base = reinterpret_cast<const int*>(j.source);
     __m512i columns = _mm512_add_epi16(_mm512_loadu_si512(kLane), _mm512_set1_epi16((int16_t)x0));
@@ -80,23 +85,34 @@ ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse)
         const int n = x1 - x < 32 ? x1 - x : 32;
         const __mmask32 valid = n == 32 ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
         const __m512i p = mouse ? _mm512_maskz_loadu_epi16(valid, j.shifts + x) : zero;
-        const __m512i c = j.columns ? _mm512_maskz_loadu_epi16(valid, j.columns + x) : zero;
         if (plain && !_mm512_test_epi16_mask(p, p)) {
             std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
             continue;
         }
         const __m512i dx = _mm512_srai_epi16(_mm512_slli_epi16(p, 8), 8), dy = _mm512_srai_epi16(p, 8);
-        __m512i lights = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_sub_epi16(dx, dy), shiftGain),
-                                          columnLights32(j, x, n));
-        lights = _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(lights, rowLight), minLight), maxLight);
-        __m512i sx = _mm512_adds_epi16(dx, c);
-        sx = _mm512_adds_epi16(sx, columns);
-        sx = _mm512_min_epi16(_mm512_max_epi16(sx, zero), maxX);
-        __m512i sy = _mm512_adds_epi16(_mm512_adds_epi16(dy, rowShift), row);
-        sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), maxY);
+        // Each pixel's light ends up in the low byte of its lane.
+        __m512i lights;
+        if (lineLight) {
+            lights = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_sub_epi16(dx, dy), shiftGain),
+                                      columnLights32(j, x, n));
+            lights =
+                _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(lights, rowLight), minLight), maxLight);
+        } else {
+            // The shifts' bytes as they are: dx - dy, tripled with saturation, which the clamp to the
+            // brightest light hides.
+            const __m512i d = _mm512_subs_epi8(p, dy);
+            lights = _mm512_adds_epi8(_mm512_adds_epi8(d, d), d);
+            lights = _mm512_min_epi8(_mm512_max_epi8(lights, minLight8), maxLight8);
+        }
+        __m512i sx = dx;
+        if (j.columns) sx = _mm512_adds_epi16(sx, _mm512_maskz_loadu_epi16(valid, j.columns + x));
+        sx = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(sx, columns), zero), maxX);
+        __m512i sy = _mm512_adds_epi16(dy, sourceRow);
+        if (!rowsInside) sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), maxY);
         const __m512i lo = _mm512_madd_epi16(_mm512_unpacklo_epi16(sy, sx), weights);
         const __m512i hi = _mm512_madd_epi16(_mm512_unpackhi_epi16(sy, sx), weights);
-        const bool wide = !(_mm512_cmpgt_epi32_mask(lo, limit) | _mm512_cmpgt_epi32_mask(hi, limit));
+        const bool wide =
+            rowsInside || !(_mm512_cmpgt_epi32_mask(lo, limit) | _mm512_cmpgt_epi32_mask(hi, limit));
         uint8_t* out = j.out + x * 3;
         if (wide) {
             if (aheadRow + x * 3 + 64 < j.readLimit) {
@@ -107,13 +123,12 @@ ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse)
             // compiler warns of.
             const __m512i a = _mm512_mask_i32gather_epi32(zero, 0xffff, lo, base, 1);
             const __m512i b = _mm512_mask_i32gather_epi32(zero, 0xffff, hi, base, 1);
-            const __m512i bytes = _mm512_packs_epi16(lights, lights);
             const __m512i front =
                 addLights512(_mm512_permutex2var_epi8(a, first, b),
-                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread0, bytes), bias);
+                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread0, lights), bias);
             const __m512i back =
                 addLights512(_mm512_permutex2var_epi8(a, second, b),
-                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread1, bytes), bias);
+                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread1, lights), bias);
             const int total = n * 3;
             if (total >= 64) {
                 _mm512_storeu_si512(out, front);
@@ -131,9 +146,22 @@ ORVO_AVX512 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse)
         _mm512_storeu_si512(offsets, _mm512_permutex2var_epi32(lo, toFirst, hi));
         _mm512_storeu_si512(offsets + 16, _mm512_permutex2var_epi32(lo, toSecond, hi));
         copyPixels(out, j.source, offsets, n, x + n == x1, false);
-        _mm512_storeu_si512(light, lights);
+        // Sign-extends each lane's low byte.
+        _mm512_storeu_si512(light, _mm512_srai_epi16(_mm512_slli_epi16(lights, 8), 8));
         lightPixels(out, light, n);
     }
+}
+
+} // namespace
+
+void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
+    const int64_t reachLow = (int64_t)j.row + j.rowShift - (kMaxShift + 1),
+                  reachHigh = (int64_t)j.row + j.rowShift + kMaxShift;
+    // Below the top row, every 4-byte read stays inside the frame.
+    if (reachLow >= 0 && reachHigh <= j.height - 2)
+        spanChunks<true>(j, x0, x1, mouse);
+    else
+        spanChunks<false>(j, x0, x1, mouse);
 }
 #undef ORVO_AVX512
 #endif
