@@ -6,18 +6,21 @@
  *               was just left alone) and a still counter (0..3, kStill = left alone). Between Fun3's
  *               passes the bit says the point's shift changed. Exactly kStill: long left alone.
  *   cell map A  per grid point: horizontal displacement in quarter pixels.
- *   pixel map A per pixel of the mapRows() rows: packed shift (low byte dx, high byte dy, whole pixels).
+ *   pixel map A copies of cell maps A and B (gridW x gridH entries each) as of the last step that
+ *               refilled a block: the render fills each block row's pixel shifts from them (see
+ *               keepsCells). Frames too small for the copies hold per pixel of the mapRows() rows its
+ *               packed shift (low byte dx, high byte dy, whole pixels).
  *   pixel map B the block table: gridW entries per block row, 0 = leave the block alone, else render;
  *               then the quiet mark, where there is room.
  *   wide map A  (int16 view) copies of cell maps A and B (gridW x gridH entries each) as of the last step
  *               that refilled a block, then the block table at width * mapRows() (a block whose shifts
  *               were refilled this step reads kFreshBlock there) and its quiet mark. Thin frames (see
  *               wideCompact) hold pixel map A's shifts in place of the cell maps.
- *   wide map B  (int16 view) the shifts, filled for each fresh block from wide map A's cell maps; the
- *               table as last copied, a lines flag, a quiet mark and copies of the column and row lines
- *               (see WideLayout). Thin frames hold per frame pixel its source pixel's index (low 24
- *               bits) and its light (int8, high byte), or kSkipPixel. Rows above mapRows() repeat the
- *               last map row.
+ *   wide map B  (int16 view) wide map A's cell maps, copied when it has fresh blocks, for the render to
+ *               fill shifts from; the table as last copied, a lines flag, a quiet mark and copies of the
+ *               column and row lines (see WideLayout). Thin frames hold per frame pixel its source pixel's
+ * index (low 24 bits) and its light (int8, high byte), or kSkipPixel. Rows above mapRows() repeat the last
+ * map row.
  *
  * No map stores light: the render derives it from the packed shifts and the lines (see pixelLight).
  */
@@ -172,8 +175,8 @@ struct BlockRun {
     const uint8_t* refill;
     const uint8_t* columns;
     int rows;
-    int32_t width;
-    uint16_t* out;
+    uint16_t* out; // block `first`'s first pixel
+    int32_t outStride;
 };
 // Per grid point of the run (`entries` of them): the corner quarters below it times 8 (the first pixel row's
 // weight) plus kRoundingHalf, and their rise to the point above. Entries past the frame's last grid point
@@ -181,17 +184,33 @@ struct BlockRun {
 constexpr int16_t kRoundingHalf = 16; // weighted across a block's 8 columns, half of a pixel's 256
 void runCorners(const BlockRun& run, int32_t entries, int16_t* dx, int16_t* dy, int16_t* columnX,
                 int16_t* columnY);
-// Fills the blocks of block row `by` that `refill` (a flag per block of the row) marks, from the cell maps.
+// The cell maps of a frame `width` pixels wide, as a fill reads them.
+struct CellMaps {
+    const int16_t* a;
+    const int16_t* b;
+    int32_t gridW, gridH, width;
+};
+// Fills blocks from .. to-1 of block row `by` that `refill` (a flag per block, from block `from` on) marks:
+// out is block `from`'s first pixel in the block row's first pixel row, the next pixel rows outStride apart.
 constexpr int32_t kMaxGridWidth = kMaxSide / kCell + 1;
-void fillBlockRow(Level lv, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW, int32_t gridH,
-                  int32_t width, int32_t by, const uint8_t* refill, uint16_t* shifts);
+void fillBlockRow(Level lv, const CellMaps& cells, int32_t by, int32_t from, int32_t to,
+                  const uint8_t* refill, uint16_t* out, int32_t outStride);
 void fillBlocksAvx2(const BlockRun& run);
 void fillBlocksAvx512(const BlockRun& run);
 
+// Whether pixel mode 1 keeps copies of the cell maps in pixel map A, at every frame height of this grid.
+// Only frames one pixel wide and under 8 rows high lack the room.
+inline bool keepsCells(int32_t width, int32_t gridH) {
+    return 2 * (int64_t)gridWidthOf(width) * gridH <= (int64_t)width * mapRows(gridH);
+}
+
 // What moves the pixels of a render: mouse shifts and block table (as in pixel maps A and B), and the
-// automatic wave's lines (null for mouse-only renders, which skip the blocks the table leaves alone).
+// automatic wave's lines (null for mouse-only renders, which skip the blocks the table leaves alone). The
+// shifts are per pixel, or filled block row by block row from the kept cell maps when shifts is null.
 struct Displacement {
     const uint16_t* shifts;
+    const int16_t* keptCellMapA;
+    const int16_t* keptCellMapB;
     const int16_t* table;
     const int16_t* quiet; // kQuiet: the table is known to be all zero; may be null
     const int16_t* columns;

@@ -1,5 +1,6 @@
-// Spreads the cell maps to every pixel by bilinear interpolation, only in the blocks that still have to be
-// rendered and whose corners changed, and records those blocks in the block table for the render step.
+// Records in the block table which blocks the render step draws, and keeps the cell maps it fills their pixel
+// shifts from. Frames too small to keep them get the shifts here, by bilinear interpolation, only in the
+// blocks that still have to be rendered and whose corners changed.
 #include "engine_internal.h"
 #include "roriveder.h"
 
@@ -35,7 +36,7 @@ void fillBlocks(Level lv, const BlockRun& run) {
     for (int32_t k = 0; k < run.count; ++k)
         if (run.refill[k])
             fillBlock(lv, cornersOf(run.cellMapA, run.cellMapB, run.first + k, run.by, run.gridW, run.gridH),
-                      run.rows, run.columns[k], run.out + (int64_t)(run.first + k) * kCell, run.width);
+                      run.rows, run.columns[k], run.out + (int64_t)k * kCell, run.outStride);
 }
 
 inline int roundShift(int32_t v) {
@@ -69,31 +70,50 @@ bool expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int
             rendering |= render;
             any |= refill[bx] != 0;
         }
-        if (any && shifts) fillBlockRow(lv, cellMapA, cellMapB, gridW, gridH, width, by, refill, shifts);
+        if (any && shifts)
+            fillBlockRow(lv, {cellMapA, cellMapB, gridW, gridH, width}, by, 0, gridW, refill,
+                         shifts + (int64_t)by * kCell * width, width);
         refilled |= any;
     }
     if (quiet) *quiet = rendering ? 0 : kQuiet;
     return refilled;
 }
 
+// The cell maps as this step left them, for the render to fill the shifts from.
+void keepCells(int16_t* to, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW, int32_t gridH) {
+    const int64_t points = (int64_t)gridW * gridH;
+    std::memcpy(to, cellMapA, sizeof(int16_t) * points);
+    std::memcpy(to + points, cellMapB, sizeof(int16_t) * points);
+}
+
 } // namespace
 
-void fillBlockRow(Level lv, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW, int32_t gridH,
-                  int32_t width, int32_t by, const uint8_t* refill, uint16_t* shifts) {
-    const int32_t r0 = by * kCell, rows = mapRows(gridH);
+void fillBlockRow(Level lv, const CellMaps& cells, int32_t by, int32_t from, int32_t to,
+                  const uint8_t* refill, uint16_t* out, int32_t outStride) {
+    const int32_t r0 = by * kCell, rows = mapRows(cells.gridH);
     const int nr = rows - r0 < kCell ? rows - r0 : kCell;
-    for (int32_t first = 0; first < gridW; first += kBlockRun) {
-        const int32_t count = gridW - first < kBlockRun ? gridW - first : kBlockRun;
+    for (int32_t first = from; first < to; first += kBlockRun) {
+        const int32_t count = to - first < kBlockRun ? to - first : kBlockRun;
         uint8_t columns[kBlockRun];
         bool any = false;
         for (int32_t k = 0; k < count; ++k) {
-            const int32_t nc = width - (first + k) * kCell;
+            const int32_t nc = cells.width - (first + k) * kCell;
             columns[k] = (uint8_t)(nc < 0 ? 0 : (nc < kCell ? nc : kCell));
-            any |= refill[first + k] != 0;
+            any |= refill[first - from + k] != 0;
         }
         if (!any) continue;
-        const BlockRun run{cellMapA, cellMapB,       gridW,   gridH, by,    first,
-                           count,    refill + first, columns, nr,    width, shifts + (int64_t)r0 * width};
+        const BlockRun run{cells.a,
+                           cells.b,
+                           cells.gridW,
+                           cells.gridH,
+                           by,
+                           first,
+                           count,
+                           refill + (first - from),
+                           columns,
+                           nr,
+                           out + (int64_t)(first - from) * kCell,
+                           outStride};
         fillBlocks(lv, run);
     }
 }
@@ -126,7 +146,13 @@ extern "C" void RORIVEDER_CALL RoriveDerFun4(int16_t* pixelMapA, int16_t* pixelM
                                              const int16_t* cellMapB, int32_t gridW, int32_t gridH,
                                              int32_t width) {
     if (!pixelMapA || !pixelMapB || !cellMapA || !cellMapB || !gridFits(gridW, gridH, width)) return;
-    expand(reinterpret_cast<uint16_t*>(pixelMapA), pixelMapB, cellMapA, cellMapB, gridW, gridH, width, 1);
+    if (!keepsCells(width, gridH)) {
+        expand(reinterpret_cast<uint16_t*>(pixelMapA), pixelMapB, cellMapA, cellMapB, gridW, gridH, width, 1);
+        return;
+    }
+    // The render fills the shifts itself, from the corners kept here.
+    if (expand(nullptr, pixelMapB, cellMapA, cellMapB, gridW, gridH, width, 1))
+        keepCells(pixelMapA, cellMapA, cellMapB, gridW, gridH);
 }
 
 // Wide map A holds the same two maps one after the other; fresh blocks tell Fun13 and Fun16 what to copy.
@@ -141,10 +167,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* 
                kFreshBlock);
         return;
     }
-    // Fun13 and Fun16 fill the fresh blocks straight into wide map B, from the corners kept here.
-    if (expand(nullptr, table, cellMapA, cellMapB, gridW, gridH, width, kFreshBlock)) {
-        const int64_t points = (int64_t)gridW * gridH;
-        std::memcpy(wide, cellMapA, sizeof(int16_t) * points);
-        std::memcpy(wide + points, cellMapB, sizeof(int16_t) * points);
-    }
+    // Fun13 and Fun16 pass the corners kept here on to wide map B when a block is fresh.
+    if (expand(nullptr, table, cellMapA, cellMapB, gridW, gridH, width, kFreshBlock))
+        keepCells(wide, cellMapA, cellMapB, gridW, gridH);
 }

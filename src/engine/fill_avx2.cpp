@@ -84,7 +84,7 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
     runCorners(run, entries, dx, dy, columnX, columnY);
     const __m256i lowByte = _mm256_set1_epi16(0xff);
     for (int j = 0; j < run.rows; ++j) {
-        uint16_t* row = run.out + (int64_t)j * run.width + (int64_t)run.first * kCell;
+        uint16_t* row = run.out + (int64_t)j * run.outStride;
         for (int32_t k = 0; k < count; k += 2) {
             const __m256i vx = _mm256_srai_epi16(roundedBelowZero(blockPair(columnX, k)), 8);
             const __m256i vy = roundedBelowZero(blockPair(columnY, k));

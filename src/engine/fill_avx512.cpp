@@ -67,11 +67,11 @@ ORVO_AVX512 void fillBlocksAvx512(const BlockRun& run) {
         __m512i sumY = blockQuad(columnY, k, lefts, rights, left, right);
         const __m512i riseX = blockQuad(cornerRiseX, k, lefts, rights, left, right);
         const __m512i riseY = blockQuad(cornerRiseY, k, lefts, rights, left, right);
-        uint16_t* out = run.out + (int64_t)run.first * kCell + (int64_t)k * kCell;
+        uint16_t* out = run.out + (int64_t)k * kCell;
         for (int j = 0; j < run.rows; ++j) {
             const __m512i vx = _mm512_srai_epi16(roundedBelowZero(sumX), 8), vy = roundedBelowZero(sumY);
             // dx from vx's low byte, dy as vy's high byte already is.
-            _mm512_mask_storeu_epi16(out + (int64_t)j * run.width, written,
+            _mm512_mask_storeu_epi16(out + (int64_t)j * run.outStride, written,
                                      _mm512_ternarylogic_epi32(lowByte, vx, vy, 0xca));
             sumX = _mm512_add_epi16(sumX, riseX);
             sumY = _mm512_add_epi16(sumY, riseY);

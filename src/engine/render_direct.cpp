@@ -6,9 +6,20 @@ using namespace orvo::engine;
 
 namespace {
 
-const int16_t* quietMark(const int16_t* table, int32_t width, int32_t height) {
+// Pixel map A's shifts, or the cell maps it keeps (see keepsCells); the table and its quiet mark in pixel map
+// B.
+Displacement mouseShifts(const int16_t* pixelMapA, const int16_t* pixelMapB, int32_t width, int32_t height) {
     const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height);
-    return hasQuietSlot(width, gridW, gridH) ? table + tableSize(gridW, gridH) : nullptr;
+    Displacement d{};
+    if (keepsCells(width, gridH)) {
+        d.keptCellMapA = pixelMapA;
+        d.keptCellMapB = pixelMapA + (int64_t)gridW * gridH;
+    } else {
+        d.shifts = reinterpret_cast<const uint16_t*>(pixelMapA);
+    }
+    d.table = pixelMapB;
+    d.quiet = hasQuietSlot(width, gridW, gridH) ? pixelMapB + tableSize(gridW, gridH) : nullptr;
+    return d;
 }
 
 } // namespace
@@ -17,9 +28,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun5(const int16_t* pixelMapA, const int
                                              const uint8_t* source, uint8_t* target, int32_t width,
                                              int32_t height) {
     if (!pixelMapA || !pixelMapB || !source || !target || !frameFits(width, height)) return;
-    renderFrame({reinterpret_cast<const uint16_t*>(pixelMapA), pixelMapB, quietMark(pixelMapB, width, height),
-                 nullptr, nullptr},
-                source, target, width, height);
+    renderFrame(mouseShifts(pixelMapA, pixelMapB, width, height), source, target, width, height);
 }
 
 extern "C" void RORIVEDER_CALL RoriveDerFun6(const int16_t* pixelMapA, const int16_t* pixelMapB,
@@ -29,8 +38,10 @@ extern "C" void RORIVEDER_CALL RoriveDerFun6(const int16_t* pixelMapA, const int
     if (!pixelMapA || !pixelMapB || !columnLine || !rowLine || !source || !target ||
         !frameFits(width, height))
         return;
-    renderFrame({reinterpret_cast<const uint16_t*>(pixelMapA), pixelMapB, nullptr, columnLine, rowLine},
-                source, target, width, height);
+    Displacement d = mouseShifts(pixelMapA, pixelMapB, width, height);
+    d.columns = columnLine;
+    d.rows = rowLine;
+    renderFrame(d, source, target, width, height);
 }
 
 // The title preview's packed rows have the same stride: 560 * 3 is already a multiple of 4.

@@ -7,6 +7,8 @@ namespace orvo::engine {
 namespace {
 
 constexpr int32_t kMaxRuns = 32767 / kCell + 2;
+// Block rows wider than this are rendered in pieces (2048 pixels: a display 2560 wide takes two).
+constexpr int32_t kPieceColumns = 2048;
 
 struct Runs {
     uint16_t x0[kMaxRuns], x1[kMaxRuns];
@@ -53,9 +55,14 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
                strideOf(width),
                readLimitOf(width, height)};
     const SpanKernel span = spanKernel(level(), job.stride);
+    const Level lv = level();
+    const CellMaps kept{d.keptCellMapA, d.keptCellMapB, gridW, gridH, width};
+    // One block row's shifts, filled from the kept cell maps a piece of the row at a time: they are read
+    // back while still in the cache.
+    uint16_t filled[kCell * kPieceColumns];
     Runs runs;
     for (int32_t r = 0; r < height;) {
-        const int32_t by = (r < rows ? r : rows - 1) / kCell;
+        const int32_t by = (r < rows ? r : rows - 1) / kCell, r0 = by * kCell;
         // Rows above the maps repeat the last map row, so they belong to the last block row.
         const int32_t end = (by + 1) * kCell >= rows ? height : (by + 1) * kCell;
         const int16_t* table = d.table + (int64_t)by * gridW;
@@ -65,14 +72,31 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
             r = end;
             continue;
         }
-        for (; r < end; ++r) {
-            job.row = r;
-            job.out = target + (size_t)r * job.stride;
-            job.shifts = d.shifts + (size_t)(r < rows ? r : rows - 1) * width;
-            job.rowShift = d.rows ? d.rows[r] : 0;
-            job.rowLight = d.rows ? rowLight(d.rows, r, height) : 0;
-            for (int k = 0; k < runs.count; ++k) span(job, runs.x0[k], runs.x1[k], runs.mouse[k]);
+        for (int32_t from = 0; from < width; from += kPieceColumns) {
+            const int32_t to = width - from < kPieceColumns ? width : from + kPieceColumns;
+            if (!d.shifts) {
+                uint8_t render[kPieceColumns / kCell + 1];
+                const int32_t firstBlock = from / kCell, lastBlock = (to + kCell - 1) / kCell;
+                for (int32_t bx = firstBlock; bx < lastBlock; ++bx) render[bx - firstBlock] = table[bx] != 0;
+                fillBlockRow(lv, kept, by, firstBlock, lastBlock, render, filled, kPieceColumns);
+            }
+            for (int32_t row = r; row < end; ++row) {
+                const int32_t mapRow = row < rows ? row : rows - 1;
+                job.row = row;
+                job.out = target + (size_t)row * job.stride;
+                job.shifts =
+                    d.shifts ? d.shifts + (size_t)mapRow * width : filled + (mapRow - r0) * kPieceColumns;
+                job.shiftsFrom = d.shifts ? 0 : from;
+                job.rowShift = d.rows ? d.rows[row] : 0;
+                job.rowLight = d.rows ? rowLight(d.rows, row, height) : 0;
+                for (int k = 0; k < runs.count; ++k) {
+                    const int32_t x0 = runs.x0[k] > from ? runs.x0[k] : from,
+                                  x1 = runs.x1[k] < to ? runs.x1[k] : to;
+                    if (x0 < x1) span(job, x0, x1, runs.mouse[k]);
+                }
+            }
         }
+        r = end;
     }
 }
 

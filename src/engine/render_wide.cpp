@@ -1,6 +1,5 @@
-// Pixel mode 2: wide map B keeps its own mouse shifts (only fresh blocks are filled each step, from the cell
-// maps wide map A keeps) and the lines, so the render is pixel mode 1's. Frames too thin for that layout
-// store whole displacements.
+// Pixel mode 2: wide map B keeps its own copies of the table, the cell maps wide map A keeps and the lines,
+// so the render is pixel mode 1's. Frames too thin for that layout store whole displacements.
 #include "engine_internal.h"
 #include "roriveder.h"
 
@@ -13,8 +12,8 @@ namespace {
 constexpr int32_t kIndexBits = 24;
 constexpr int32_t kIndexMask = (1 << kIndexBits) - 1;
 
-// Fills the blocks wide map A calls fresh straight from the cell maps it keeps, and copies its table.
-void fillFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width, int32_t height) {
+// Copies wide map A's table and, when it has fresh blocks, the cell maps it keeps.
+void copyTable(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width, int32_t height) {
     const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height);
     const int16_t* tableA = a + l.table;
     int16_t* tableB = b + l.table;
@@ -24,23 +23,17 @@ void fillFreshBlocks(int16_t* b, const int16_t* a, const WideLayout& l, int32_t 
         b[l.quiet] = kQuiet;
         return;
     }
-    const Level lv = level();
-    const int64_t points = (int64_t)gridW * gridH;
-    bool rendering = false;
+    bool rendering = false, fresh = false;
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
         const int64_t at = (int64_t)by * gridW;
         if (allZero(tableA + at, gridW) && allZero(tableB + at, gridW)) continue;
-        uint8_t fresh[kMaxGridWidth];
-        bool any = false;
         for (int32_t bx = 0; bx < gridW; ++bx) {
             tableB[at + bx] = tableA[at + bx] != 0;
             rendering |= tableA[at + bx] != 0;
-            fresh[bx] = tableA[at + bx] == kFreshBlock;
-            any |= fresh[bx] != 0;
+            fresh |= tableA[at + bx] == kFreshBlock;
         }
-        if (any)
-            fillBlockRow(lv, a, a + points, gridW, gridH, width, by, fresh, reinterpret_cast<uint16_t*>(b));
     }
+    if (fresh) std::memcpy(b, a, sizeof(int16_t) * 2 * gridW * gridH);
     b[l.quiet] = rendering ? 0 : kQuiet;
 }
 
@@ -93,7 +86,7 @@ void build(int32_t* wideMapB, const int32_t* wideMapA, const int16_t* columnLine
         return;
     }
     int16_t* b = reinterpret_cast<int16_t*>(wideMapB);
-    fillFreshBlocks(b, a, l, width, height);
+    copyTable(b, a, l, width, height);
     b[l.flag] = columnLine != nullptr;
     if (!columnLine) return;
     std::memcpy(b + l.columns, columnLine, sizeof(int16_t) * width);
@@ -140,7 +133,7 @@ extern "C" void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uin
     }
     const int16_t* b = reinterpret_cast<const int16_t*>(wideMapB);
     const bool lines = b[l.flag] != 0;
-    renderFrame({reinterpret_cast<const uint16_t*>(b), b + l.table, b + l.quiet,
+    renderFrame({nullptr, b, b + (int64_t)gridWidthOf(width) * gridHeightOf(height), b + l.table, b + l.quiet,
                  lines ? b + l.columns : nullptr, lines ? b + l.rows : nullptr},
                 source, target, width, height);
 }

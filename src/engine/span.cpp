@@ -12,7 +12,7 @@ void spanScalar(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
         const int n = x1 - x < 16 ? x1 - x : 16;
         int32_t highest = 0;
         for (int i = 0; i < n; ++i) {
-            const uint32_t p = mouse ? j.shifts[x + i] : 0;
+            const uint32_t p = mouse ? j.shifts[x + i - j.shiftsFrom] : 0;
             const int sx = clampInt(x + i + shiftX(p) + (j.columns ? j.columns[x + i] : 0), 0, j.width - 1);
             const int sy = clampInt(j.row + shiftY(p) + j.rowShift, 0, j.height - 1);
             offsets[i] = sy * j.stride + sx * 3;
@@ -79,12 +79,12 @@ __attribute__((target("sse2"))) void spanSse2(const RowJob& j, int32_t x0, int32
         const int n = x1 - x < 8 ? x1 - x : 8;
         __m128i p = zero, c = zero;
         if (n == 8) {
-            if (mouse) p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.shifts + x));
+            if (mouse) p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.shifts + (x - j.shiftsFrom)));
             if (j.columns) c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x));
         } else {
             alignas(16) int16_t part[2][8] = {};
             for (int i = 0; i < n; ++i) {
-                if (mouse) part[0][i] = (int16_t)j.shifts[x + i];
+                if (mouse) part[0][i] = (int16_t)j.shifts[x + i - j.shiftsFrom];
                 if (j.columns) part[1][i] = j.columns[x + i];
             }
             p = _mm_load_si128(reinterpret_cast<const __m128i*>(part[0]));
@@ -142,12 +142,13 @@ __attribute__((target("avx2"))) void spanAvx2(const RowJob& j, int32_t x0, int32
         const int n = x1 - x < 16 ? x1 - x : 16;
         __m256i p = zero, c = zero;
         if (n == 16) {
-            if (mouse) p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.shifts + x));
+            if (mouse)
+                p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.shifts + (x - j.shiftsFrom)));
             if (j.columns) c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x));
         } else {
             alignas(32) int16_t part[2][16] = {};
             for (int i = 0; i < n; ++i) {
-                if (mouse) part[0][i] = (int16_t)j.shifts[x + i];
+                if (mouse) part[0][i] = (int16_t)j.shifts[x + i - j.shiftsFrom];
                 if (j.columns) part[1][i] = j.columns[x + i];
             }
             p = _mm256_load_si256(reinterpret_cast<const __m256i*>(part[0]));

@@ -15,11 +15,12 @@ namespace orvo::engine {
 struct RowJob {
     const uint8_t* source;  // frame base
     uint8_t* out;           // target row
-    const uint16_t* shifts; // this row's mouse shifts, or null
+    const uint16_t* shifts; // this row's mouse shifts from column shiftsFrom on, or null
     const int16_t* columns; // column line, or null
     int32_t row, rowShift, rowLight;
     int32_t width, height, stride;
     int32_t readLimit; // highest source offset where 4 bytes can be read
+    int32_t shiftsFrom = 0;
 };
 
 // Pixels x0 .. x1-1 of the row; mouse false means zero mouse shift. The byte after x1's last pixel is

@@ -84,7 +84,7 @@ template <bool rowsInside> ORVO_AVX512 void spanChunks(const RowJob& j, int32_t 
     for (int32_t x = x0; x < x1; x += 32, columns = _mm512_add_epi16(columns, step)) {
         const int n = x1 - x < 32 ? x1 - x : 32;
         const __mmask32 valid = n == 32 ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
-        const __m512i p = mouse ? _mm512_maskz_loadu_epi16(valid, j.shifts + x) : zero;
+        const __m512i p = mouse ? _mm512_maskz_loadu_epi16(valid, j.shifts + (x - j.shiftsFrom)) : zero;
         if (plain && !_mm512_test_epi16_mask(p, p)) {
             std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
             continue;

@@ -1,4 +1,5 @@
 #include "EngineHarness.h"
+#include "engine_internal.h"
 
 namespace orvo::test {
 
@@ -81,6 +82,16 @@ std::vector<uint8_t> Session::targetPixels() const {
     const size_t stride = (size_t)strideOf(w);
     for (int32_t r = 0; r < h; ++r)
         out.insert(out.end(), target.data() + r * stride, target.data() + r * stride + (size_t)w * 3);
+    return out;
+}
+
+std::vector<uint16_t> Session::shifts() const {
+    const int32_t rows = gh > 1 ? (gh - 1) * 8 : 1;
+    std::vector<uint16_t> out((size_t)w * rows);
+    const std::vector<uint8_t> every(gw, 1);
+    for (int32_t by = 0; by * 8 < rows; ++by)
+        engine::fillBlockRow(engine::kScalar, {cellA.data(), cellB.data(), gw, gh, w}, by, 0, gw,
+                             every.data(), out.data() + (size_t)by * 8 * w, w);
     return out;
 }
 

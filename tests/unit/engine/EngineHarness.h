@@ -77,6 +77,9 @@ struct Session {
     bool targetEquals(const Guarded<uint8_t>& other) const;
     bool targetIsSource() const { return targetEquals(source); }
     std::vector<uint8_t> targetPixels() const;
+    // Every pixel's packed mouse shift over the rows the maps cover, filled from the cell maps as the render
+    // fills it.
+    std::vector<uint16_t> shifts() const;
 
 private:
     water::WaterSurface water_;

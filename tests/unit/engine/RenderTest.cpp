@@ -121,11 +121,15 @@ std::array<uint8_t, 3> litPixel(const Session& s, int32_t sx, int32_t sy, int li
 // points at, clamped to the frame, under the light of its shift and lines; blocks a mouse-only render leaves
 // alone keep what the target had.
 TEST(Render, EveryPixelShowsWhereItsShiftPoints) {
-    for (const Size& z : {Size{203, 79}, Size{64, 64}, Size{560, 64}, Size{37, 5}}) {
+    // 2085 pixels: the render fills the shifts of wide rows in pieces, and runs cross from one to the next.
+    for (const Size& z : {Size{203, 79}, Size{64, 64}, Size{560, 64}, Size{37, 5}, Size{2085, 17}}) {
         Session s(z.w, z.h);
         const int32_t rows = s.gh > 1 ? (s.gh - 1) * 8 : 1, stride = strideOf(s.w);
         for (int step = 0; step < 14; ++step) {
-            if (step % 4 == 0) s.drop((step * 5) % s.gw, (step * 3) % s.gh, 900 + step * 50);
+            if (step % 4 == 0) {
+                s.drop((step * 5) % s.gw, (step * 3) % s.gh, 900 + step * 50);
+                s.drop(s.gw - 1 - (step * 5) % s.gw, s.gh - 1 - (step * 3) % s.gh, 900 + step * 50);
+            }
             s.waveStep(1);
             const bool lines = step % 3 == 2;
             const Dir d = step % 2 ? Dir::RightLeft : Dir::BottomUp;
@@ -135,6 +139,7 @@ TEST(Render, EveryPixelShowsWhereItsShiftPoints) {
                 s.renderMixed(1, d);
             else
                 s.renderMouse(1);
+            const std::vector<uint16_t> shifts = s.shifts();
             const bool horizontal = d == Dir::RightLeft;
             for (int32_t y = 0; y < s.h; ++y)
                 for (int32_t x = 0; x < s.w; ++x) {
@@ -145,7 +150,7 @@ TEST(Render, EveryPixelShowsWhereItsShiftPoints) {
                         ASSERT_EQ(0, std::memcmp(got, &before[(size_t)y * stride + x * 3], 3));
                         continue;
                     }
-                    const uint16_t p = mouse ? (uint16_t)s.pixA[(size_t)mr * s.w + x] : 0;
+                    const uint16_t p = mouse ? shifts[(size_t)mr * s.w + x] : 0;
                     int32_t sx = x + (int8_t)(p & 0xff), sy = y + (int8_t)(p >> 8);
                     int light = engine::shiftLight(p);
                     if (lines)
@@ -169,6 +174,7 @@ TEST(Render, ShiftsChangeSmoothlyAcrossBlocks) {
     Session s(240, 160);
     s.drop(15, 10, 2000);
     for (int i = 0; i < 6; ++i) s.waveStep(1);
+    const std::vector<uint16_t> shifts = s.shifts();
     int cellStep = 0, pixelJump = 0;
     for (int32_t y = 0; y < s.gh; ++y)
         for (int32_t x = 0; x + 1 < s.gw; ++x)
@@ -176,8 +182,8 @@ TEST(Render, ShiftsChangeSmoothlyAcrossBlocks) {
                                 std::abs(s.cellA[(size_t)y * s.gw + x + 1] - s.cellA[(size_t)y * s.gw + x]));
     for (int32_t y = 0; y < 152; ++y)
         for (int32_t x = 0; x + 1 < 240; ++x) {
-            const int a = (int8_t)(s.pixA[(size_t)y * 240 + x] & 0xff),
-                      b = (int8_t)(s.pixA[(size_t)y * 240 + x + 1] & 0xff);
+            const int a = (int8_t)(shifts[(size_t)y * 240 + x] & 0xff),
+                      b = (int8_t)(shifts[(size_t)y * 240 + x + 1] & 0xff);
             pixelJump = std::max(pixelJump, std::abs(a - b));
         }
     EXPECT_GE(cellStep / 4, 16) << "the drop should make a steep ripple";

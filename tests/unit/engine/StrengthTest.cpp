@@ -14,12 +14,13 @@ struct ShiftStats {
     int jump = 0;    // between neighbouring pixels, either axis
 };
 
-// Pixel map A of a mode 1 session, over the rows the map holds.
+// The pixel shifts of a session, over the rows the maps cover.
 ShiftStats shiftStats(const Session& s) {
     ShiftStats st;
     const int32_t rows = s.gh > 1 ? (s.gh - 1) * 8 : 1;
-    auto dx = [&](int32_t x, int32_t y) { return (int)(int8_t)(s.pixA[(size_t)y * s.w + x] & 0xff); };
-    auto dy = [&](int32_t x, int32_t y) { return (int)(int8_t)((uint16_t)s.pixA[(size_t)y * s.w + x] >> 8); };
+    const std::vector<uint16_t> shifts = s.shifts();
+    auto dx = [&](int32_t x, int32_t y) { return (int)(int8_t)(shifts[(size_t)y * s.w + x] & 0xff); };
+    auto dy = [&](int32_t x, int32_t y) { return (int)(int8_t)(shifts[(size_t)y * s.w + x] >> 8); };
     for (int32_t y = 0; y < rows; ++y)
         for (int32_t x = 0; x < s.w; ++x) {
             st.largest = std::max({st.largest, std::abs(dx(x, y)), std::abs(dy(x, y))});
