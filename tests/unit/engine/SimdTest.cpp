@@ -42,6 +42,39 @@ TEST_F(Simd, BlockFillMatchesScalarForExtremeCorners) {
     }
 }
 
+// Whole block rows from arbitrary cell maps, which the fills clamp to the largest shifts: every level's
+// fill writes the scalar shifts into the blocks asked for and nothing else, at any piece of a row.
+TEST_F(Simd, BlockRowFillsMatchScalarForArbitraryCellMaps) {
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> any(-32768, 32767), near(-600, 600), pick(0, 5);
+    const int16_t special[] = {-32768, 32767, -engine::kMaxQuarter, engine::kMaxQuarter, 0, -1};
+    for (Level lv : vectorLevels())
+        for (int trial = 0; trial < 40; ++trial) {
+            const int32_t width = 8 + trial * 23, height = 1 + trial % 19;
+            const int32_t gw = width / 8 + 1, gh = height / 8 + 1, n = gw * gh;
+            std::vector<int16_t> cellA(n), cellB(n);
+            // Extremes, anything, and the range real water has (where halves are common).
+            auto value = [&](int kind) {
+                return kind == 0 ? special[pick(rng)] : (int16_t)(kind == 1 ? any(rng) : near(rng));
+            };
+            for (int i = 0; i < n; ++i) {
+                cellA[i] = value(trial % 3);
+                cellB[i] = (int16_t)(value((trial + 1) % 3) * 8 + pick(rng));
+            }
+            std::vector<uint8_t> refill(gw);
+            for (int32_t bx = 0; bx < gw; ++bx) refill[bx] = (bx + trial) % 5 != 0;
+            const int32_t from = trial % 2 ? 0 : gw / 3, stride = (gw - from) * 8;
+            const engine::CellMaps cells{cellA.data(), cellB.data(), gw, gh, width};
+            for (int32_t by = 0; by < (gh > 1 ? gh - 1 : 1); ++by) {
+                std::vector<uint16_t> want(stride * 8, 0x5a5a), got(want);
+                engine::fillBlockRow(engine::kScalar, cells, by, from, gw, refill.data() + from, want.data(),
+                                     stride);
+                engine::fillBlockRow(lv, cells, by, from, gw, refill.data() + from, got.data(), stride);
+                ASSERT_EQ(want, got) << "level " << lv << " trial " << trial << " block row " << by;
+            }
+        }
+}
+
 // Wave steps and slope maps from arbitrary heights, including the saturation limits.
 TEST_F(Simd, WaveAndSlopesMatchScalarOnExtremeHeights) {
     std::mt19937 rng(5);
