@@ -4,7 +4,6 @@
 #include "span.h"
 
 #include <cstddef>
-#include <cstring>
 
 using namespace orvo::engine;
 
@@ -23,11 +22,16 @@ void copyRowScalar(uint8_t* out, const uint8_t* in, const int32_t* offsets, cons
     lightPixels(out, light, n);
 }
 
-// A whole row moved by a row line takes one light.
-using RowLight = void (*)(uint8_t* out, const uint8_t* in, size_t bytes, int light);
+// A whole row moved by a row line takes one light. Most rows of a moving wave show what they showed at the
+// last render, which the target still holds: only bytes that differ are written, so those rows cost a read
+// instead of a write that would take the row from the cache of the thread that paints it.
+using RowUpdate = void (*)(uint8_t* out, const uint8_t* in, size_t bytes, int light);
 
-void lightRowScalar(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
-    for (size_t i = 0; i < bytes; ++i) out[i] = lit(in[i], light);
+void updateRowScalar(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
+    for (size_t i = 0; i < bytes; ++i) {
+        const uint8_t v = lit(in[i], light);
+        if (out[i] != v) out[i] = v;
+    }
 }
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -56,16 +60,31 @@ __attribute__((target("avx2"))) void copyRowAvx2(uint8_t* out, const uint8_t* in
     if (i < n) copyRowScalar(out + i * 3, in, offsets + i, light + i, n - i, endsRow, wideReads);
 }
 
-// Signed saturation around 128 is exactly the clamp to 0..255.
-__attribute__((target("sse2"))) void lightRowSse2(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
+// Signed saturation around 128 is exactly the clamp to 0..255. A cache line at a time: a moved row differs
+// almost everywhere, a kept one nowhere.
+__attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
     const __m128i bias = _mm_set1_epi8((char)0x80), add = _mm_set1_epi8((char)light);
+    auto lit16 = [&](size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        return _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(v, bias), add), bias);
+    };
+    auto same16 = [&](size_t at, __m128i v) {
+        return _mm_cmpeq_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + at)));
+    };
     size_t i = 0;
-    for (; i + 16 <= bytes; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(v, bias), add), bias));
+    for (; i + 64 <= bytes; i += 64) {
+        const __m128i v[4] = {lit16(i), lit16(i + 16), lit16(i + 32), lit16(i + 48)};
+        const __m128i same = _mm_and_si128(_mm_and_si128(same16(i, v[0]), same16(i + 16, v[1])),
+                                           _mm_and_si128(same16(i + 32, v[2]), same16(i + 48, v[3])));
+        if (_mm_movemask_epi8(same) == 0xffff) continue;
+        for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 16 * k), v[k]);
     }
-    lightRowScalar(out + i, in + i, bytes - i, light);
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i v = lit16(i);
+        if (_mm_movemask_epi8(same16(i, v)) != 0xffff)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+    }
+    updateRowScalar(out + i, in + i, bytes - i, light);
 }
 #endif
 
@@ -77,12 +96,12 @@ RowCopy rowCopy(Level lv) {
     return copyRowScalar;
 }
 
-RowLight rowLighter(Level lv) {
+RowUpdate rowUpdate(Level lv) {
 #if defined(__i386__) || defined(__x86_64__)
-    if (lv >= kSse2) return lightRowSse2;
+    if (lv >= kSse2) return updateRowSse2;
 #endif
     (void)lv;
-    return lightRowScalar;
+    return updateRowScalar;
 }
 
 } // namespace
@@ -115,13 +134,10 @@ extern "C" void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint
                                               int32_t width, int32_t height) {
     if (!rowLine || !source || !target || !frameFits(width, height)) return;
     const size_t stride = (size_t)strideOf(width);
-    const RowLight lightRow = rowLighter(level());
+    const RowUpdate updateRow = rowUpdate(level());
     for (int32_t r = 0; r < height; ++r) {
         const int32_t sy = clampInt(r + rowLine[r], 0, height - 1);
-        const int light = pixelLight(rowLight(rowLine, r, height));
-        if (light)
-            lightRow(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3, light);
-        else
-            std::memcpy(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3);
+        updateRow(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3,
+                  pixelLight(rowLight(rowLine, r, height)));
     }
 }

@@ -210,5 +210,34 @@ TEST(Render, AutomaticWaveMovesWholeColumnsOrRows) {
     }
 }
 
+// The program renders each frame over the last one, where a moving wave leaves most rows as they were and
+// the others partly alike: the picture must be the one a render over anything else gives.
+TEST(Render, RowRendersOverTheLastFrameGiveTheNewPicture) {
+    struct Picture {
+        const char* name;
+        uint8_t (*byte)(size_t i, int32_t stride);
+    };
+    const Picture pictures[] = {
+        {"noise", [](size_t i, int32_t) { return uint8_t((i * 2654435761u) >> 13); }},
+        {"bands", [](size_t i, int32_t stride) { return uint8_t(i / stride / 3 % 2 ? 200 : 40); }},
+        {"runs", [](size_t i, int32_t) { return uint8_t(i % 96 < 50 ? 7 : i % 5); }},
+    };
+    for (const Picture& pic : pictures)
+        for (Dir d : {Dir::TopDown, Dir::BottomUp}) {
+            Session kept(203, 61), fresh(203, 61);
+            const int32_t stride = strideOf(kept.w);
+            for (Session* s : {&kept, &fresh})
+                for (size_t i = 0; i < s->source.size(); ++i) s->source[i] = pic.byte(i, stride);
+            for (int32_t phase = 0; phase < 200; phase += 3) {
+                kept.lines(phase, 20, 20, 1.0);
+                kept.renderAuto(d);
+                fresh.lines(phase, 20, 20, 1.0);
+                std::fill(fresh.target.data(), fresh.target.data() + fresh.target.size(), uint8_t(0x5a));
+                fresh.renderAuto(d);
+                ASSERT_TRUE(kept.targetEquals(fresh.target)) << pic.name << " phase " << phase;
+            }
+        }
+}
+
 } // namespace
 } // namespace orvo::test
