@@ -171,13 +171,17 @@ constexpr int32_t kBlockRun = 64;
 struct BlockRun {
     const int16_t* cellMapA;
     const int16_t* cellMapB;
-    int32_t gridW, gridH, by, first, count;
-    const uint8_t* refill;
-    const uint8_t* columns;
+    int32_t gridW, gridH, width, by, first, count;
+    const int16_t* refill; // a flag a block: fill it
     int rows;
     uint16_t* out; // block `first`'s first pixel
     int32_t outStride;
 };
+// How many pixel columns block k of the run has: 8, fewer at the frame's right edge, none past it.
+inline int blockColumns(const BlockRun& run, int32_t k) {
+    const int32_t n = run.width - (run.first + k) * kCell;
+    return n < 0 ? 0 : (n < kCell ? n : kCell);
+}
 // Per grid point of the run (`entries` of them): the corner quarters below it times 8 (the first pixel row's
 // weight) plus kRoundingHalf, and their rise to the point above. Entries past the frame's last grid point
 // repeat it, as the corners of the last block do. Built for AVX2: only the vector fills may call it.
@@ -194,7 +198,7 @@ struct CellMaps {
 // out is block `from`'s first pixel in the block row's first pixel row, the next pixel rows outStride apart.
 constexpr int32_t kMaxGridWidth = kMaxSide / kCell + 1;
 void fillBlockRow(Level lv, const CellMaps& cells, int32_t by, int32_t from, int32_t to,
-                  const uint8_t* refill, uint16_t* out, int32_t outStride);
+                  const int16_t* refill, uint16_t* out, int32_t outStride);
 void fillBlocksAvx2(const BlockRun& run);
 void fillBlocksAvx512(const BlockRun& run);
 

@@ -36,7 +36,7 @@ void fillBlocks(Level lv, const BlockRun& run) {
     for (int32_t k = 0; k < run.count; ++k)
         if (run.refill[k])
             fillBlock(lv, cornersOf(run.cellMapA, run.cellMapB, run.first + k, run.by, run.gridW, run.gridH),
-                      run.rows, run.columns[k], run.out + (int64_t)k * kCell, run.outStride);
+                      run.rows, blockColumns(run, k), run.out + (int64_t)k * kCell, run.outStride);
 }
 
 inline int roundShift(int32_t v) {
@@ -60,7 +60,7 @@ bool expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int
     for (int32_t by = 0; by < blockRows(gridH); ++by) {
         const int64_t at = (int64_t)by * gridW;
         if (allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW)) continue;
-        uint8_t refill[kMaxGridWidth];
+        int16_t refill[kMaxGridWidth];
         bool any = false;
         for (int32_t bx = 0; bx < gridW; ++bx) {
             const int16_t b = cellMapB[at + bx];
@@ -89,28 +89,21 @@ void keepCells(int16_t* to, const int16_t* cellMapA, const int16_t* cellMapB, in
 } // namespace
 
 void fillBlockRow(Level lv, const CellMaps& cells, int32_t by, int32_t from, int32_t to,
-                  const uint8_t* refill, uint16_t* out, int32_t outStride) {
+                  const int16_t* refill, uint16_t* out, int32_t outStride) {
     const int32_t r0 = by * kCell, rows = mapRows(cells.gridH);
     const int nr = rows - r0 < kCell ? rows - r0 : kCell;
     for (int32_t first = from; first < to; first += kBlockRun) {
         const int32_t count = to - first < kBlockRun ? to - first : kBlockRun;
-        uint8_t columns[kBlockRun];
-        bool any = false;
-        for (int32_t k = 0; k < count; ++k) {
-            const int32_t nc = cells.width - (first + k) * kCell;
-            columns[k] = (uint8_t)(nc < 0 ? 0 : (nc < kCell ? nc : kCell));
-            any |= refill[first - from + k] != 0;
-        }
-        if (!any) continue;
+        if (allZero(refill + (first - from), count)) continue;
         const BlockRun run{cells.a,
                            cells.b,
                            cells.gridW,
                            cells.gridH,
+                           cells.width,
                            by,
                            first,
                            count,
                            refill + (first - from),
-                           columns,
                            nr,
                            out + (int64_t)(first - from) * kCell,
                            outStride};

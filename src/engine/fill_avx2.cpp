@@ -90,7 +90,7 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
             const __m256i vy = roundedBelowZero(blockPair(columnY, k));
             const __m256i packed =
                 _mm256_or_si256(_mm256_and_si256(vx, lowByte), _mm256_andnot_si256(lowByte, vy));
-            if (k + 1 < count && run.refill[k] && run.refill[k + 1] && run.columns[k + 1] == kCell) {
+            if (k + 1 < count && run.refill[k] && run.refill[k + 1] && blockColumns(run, k + 1) == kCell) {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k * kCell), packed);
                 continue;
             }
@@ -99,7 +99,7 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
             for (int h = 0; h < 2 && k + h < count; ++h) {
                 if (!run.refill[k + h]) continue;
                 uint16_t* to = row + (k + h) * kCell;
-                const int cols = run.columns[k + h];
+                const int cols = blockColumns(run, k + h);
                 if (cols == kCell)
                     __builtin_memcpy(to, pixels + h * kCell, sizeof(uint16_t) * kCell);
                 else

@@ -8,7 +8,7 @@
 
 namespace orvo::engine {
 
-#define ORVO_AVX512 __attribute__((target("avx512f,avx512bw")))
+#define ORVO_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
 namespace {
 
 // Halves round away from zero, as in the AVX2 fill.
@@ -32,6 +32,17 @@ struct Spread {
     }
 };
 constexpr Spread kSpread;
+
+// The pixels of four blocks, for each combination of them.
+struct BlockPixels {
+    uint32_t of[16]{};
+    constexpr BlockPixels() {
+        for (int bits = 0; bits < 16; ++bits)
+            for (int h = 0; h < 4; ++h)
+                if (bits >> h & 1) of[bits] |= 0xffu << (h * kCell);
+    }
+};
+constexpr BlockPixels kBlockPixels;
 
 // Column values k .. k+4 spread over four blocks.
 ORVO_AVX512 inline __m512i blockQuad(const int16_t* column, int32_t k, __m512i lefts, __m512i rights,
@@ -57,10 +68,12 @@ ORVO_AVX512 void fillBlocksAvx512(const BlockRun& run) {
     const __m512i left = _mm512_sub_epi16(_mm512_set1_epi16(kCell), right);
     const __m512i lowByte = _mm512_set1_epi16(0xff);
     for (int32_t k = 0; k < count; k += 4) {
-        // Which pixels of the four blocks are written: the refilled blocks' columns.
-        __mmask32 written = 0;
-        for (int h = 0; h < 4 && k + h < count; ++h)
-            if (run.refill[k + h]) written |= ((__mmask32{1} << run.columns[k + h]) - 1) << (h * kCell);
+        // Which pixels of the four blocks are written: the refilled blocks' columns, up to the frame's edge.
+        const __mmask8 present = k + 4 <= count ? 0xf : (__mmask8)((1u << (count - k)) - 1);
+        const __m128i flags = _mm_maskz_loadu_epi16(present, run.refill + k);
+        __mmask32 written = kBlockPixels.of[_mm_test_epi16_mask(flags, flags) & 0xf];
+        const int32_t inside = run.width - (run.first + k) * kCell;
+        if (inside < 4 * kCell) written &= inside > 0 ? (__mmask32{1} << inside) - 1 : 0;
         if (!written) continue;
         // Each pixel row is the one below plus the corners' rise, exactly: the weights are linear in the row.
         __m512i sumX = blockQuad(columnX, k, lefts, rights, left, right);

@@ -25,9 +25,13 @@ void copyRowScalar(uint8_t* out, const uint8_t* in, const int32_t* offsets, cons
 // A whole row moved by a row line takes one light. Most rows of a moving wave show what they showed at the
 // last render, which the target still holds: only bytes that differ are written, so those rows cost a read
 // instead of a write that would take the row from the cache of the thread that paints it.
-using RowUpdate = void (*)(uint8_t* out, const uint8_t* in, size_t bytes, int light);
+// The next row's source and target (null after the last row) are fetched ahead meanwhile: each row starts
+// a new stretch of memory that the processor cannot foresee.
+using RowUpdate = void (*)(uint8_t* out, const uint8_t* in, size_t bytes, int light, const uint8_t* nextOut,
+                           const uint8_t* nextIn);
 
-void updateRowScalar(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
+void updateRowScalar(uint8_t* out, const uint8_t* in, size_t bytes, int light, const uint8_t*,
+                     const uint8_t*) {
     for (size_t i = 0; i < bytes; ++i) {
         const uint8_t v = lit(in[i], light);
         if (out[i] != v) out[i] = v;
@@ -62,7 +66,8 @@ __attribute__((target("avx2"))) void copyRowAvx2(uint8_t* out, const uint8_t* in
 
 // Signed saturation around 128 is exactly the clamp to 0..255. A cache line at a time: a moved row differs
 // almost everywhere, a kept one nowhere.
-__attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* in, size_t bytes, int light) {
+__attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* in, size_t bytes, int light,
+                                                   const uint8_t* nextOut, const uint8_t* nextIn) {
     const __m128i bias = _mm_set1_epi8((char)0x80), add = _mm_set1_epi8((char)light);
     auto lit16 = [&](size_t at) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
@@ -73,6 +78,10 @@ __attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* 
     };
     size_t i = 0;
     for (; i + 64 <= bytes; i += 64) {
+        if (nextIn) {
+            _mm_prefetch(reinterpret_cast<const char*>(nextIn + i), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(nextOut + i), _MM_HINT_T0);
+        }
         const __m128i v[4] = {lit16(i), lit16(i + 16), lit16(i + 32), lit16(i + 48)};
         const __m128i same = _mm_and_si128(_mm_and_si128(same16(i, v[0]), same16(i + 16, v[1])),
                                            _mm_and_si128(same16(i + 32, v[2]), same16(i + 48, v[3])));
@@ -84,7 +93,7 @@ __attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* 
         if (_mm_movemask_epi8(same16(i, v)) != 0xffff)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
     }
-    updateRowScalar(out + i, in + i, bytes - i, light);
+    updateRowScalar(out + i, in + i, bytes - i, light, nullptr, nullptr);
 }
 #endif
 
@@ -135,9 +144,13 @@ extern "C" void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint
     if (!rowLine || !source || !target || !frameFits(width, height)) return;
     const size_t stride = (size_t)strideOf(width);
     const RowUpdate updateRow = rowUpdate(level());
+    auto sourceRow = [&](int32_t r) {
+        return source + (size_t)clampInt(r + rowLine[r], 0, height - 1) * stride;
+    };
     for (int32_t r = 0; r < height; ++r) {
-        const int32_t sy = clampInt(r + rowLine[r], 0, height - 1);
-        updateRow(target + (size_t)r * stride, source + (size_t)sy * stride, (size_t)width * 3,
-                  pixelLight(rowLight(rowLine, r, height)));
+        const bool last = r + 1 == height;
+        updateRow(target + (size_t)r * stride, sourceRow(r), (size_t)width * 3,
+                  pixelLight(rowLight(rowLine, r, height)),
+                  last ? nullptr : target + (size_t)(r + 1) * stride, last ? nullptr : sourceRow(r + 1));
     }
 }

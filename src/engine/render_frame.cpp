@@ -74,11 +74,10 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
         }
         for (int32_t from = 0; from < width; from += kPieceColumns) {
             const int32_t to = width - from < kPieceColumns ? width : from + kPieceColumns;
+            // Every block the table renders gets its shifts.
             if (!d.shifts) {
-                uint8_t render[kPieceColumns / kCell + 1];
                 const int32_t firstBlock = from / kCell, lastBlock = (to + kCell - 1) / kCell;
-                for (int32_t bx = firstBlock; bx < lastBlock; ++bx) render[bx - firstBlock] = table[bx] != 0;
-                fillBlockRow(lv, kept, by, firstBlock, lastBlock, render, filled, kPieceColumns);
+                fillBlockRow(lv, kept, by, firstBlock, lastBlock, table + firstBlock, filled, kPieceColumns);
             }
             for (int32_t row = r; row < end; ++row) {
                 const int32_t mapRow = row < rows ? row : rows - 1;

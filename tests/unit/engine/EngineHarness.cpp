@@ -88,7 +88,7 @@ std::vector<uint8_t> Session::targetPixels() const {
 std::vector<uint16_t> Session::shifts() const {
     const int32_t rows = gh > 1 ? (gh - 1) * 8 : 1;
     std::vector<uint16_t> out((size_t)w * rows);
-    const std::vector<uint8_t> every(gw, 1);
+    const std::vector<int16_t> every(gw, 1);
     for (int32_t by = 0; by * 8 < rows; ++by)
         engine::fillBlockRow(engine::kScalar, {cellA.data(), cellB.data(), gw, gh, w}, by, 0, gw,
                              every.data(), out.data() + (size_t)by * 8 * w, w);

@@ -61,8 +61,10 @@ TEST_F(Simd, BlockRowFillsMatchScalarForArbitraryCellMaps) {
                 cellA[i] = value(trial % 3);
                 cellB[i] = (int16_t)(value((trial + 1) % 3) * 8 + pick(rng));
             }
-            std::vector<uint8_t> refill(gw);
-            for (int32_t bx = 0; bx < gw; ++bx) refill[bx] = (bx + trial) % 5 != 0;
+            std::vector<int16_t> refill(gw);
+            // Any entry but 0 asks for a fill, as a block table's do.
+            const int16_t asks[] = {1, 2, -1};
+            for (int32_t bx = 0; bx < gw; ++bx) refill[bx] = (bx + trial) % 5 ? asks[bx % 3] : 0;
             const int32_t from = trial % 2 ? 0 : gw / 3, stride = (gw - from) * 8;
             const engine::CellMaps cells{cellA.data(), cellB.data(), gw, gh, width};
             for (int32_t by = 0; by < (gh > 1 ? gh - 1 : 1); ++by) {
