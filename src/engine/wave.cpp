@@ -5,7 +5,7 @@
 #include <cstring>
 
 #if defined(__i386__) || defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace orvo::engine {
@@ -56,13 +56,50 @@ __attribute__((target("sse2"))) inline __m128i nextHeights(__m128i n, __m128i pr
     return _mm_sub_epi32(_mm_xor_si128(damped, sign), sign);
 }
 
-// Cells 1 .. x1-1 of a row with rows on both sides, 8 at a time; returns where the scalar loop goes on.
+// nextHeight on eight int32 lanes.
+__attribute__((target("avx2"))) inline __m256i nextHeights(__m256i n, __m256i prev, __m256i bias,
+                                                           __m128i shift) {
+    __m256i v = _mm256_sub_epi32(_mm256_srai_epi32(_mm256_add_epi32(n, _mm256_srli_epi32(n, 31)), 1), prev);
+    const __m256i sign = _mm256_srai_epi32(v, 31);
+    const __m256i m = _mm256_abs_epi32(v);
+    const __m256i damped = _mm256_sub_epi32(m, _mm256_srl_epi32(_mm256_add_epi32(m, bias), shift));
+    return _mm256_sub_epi32(_mm256_xor_si256(damped, sign), sign);
+}
+
+__attribute__((target("avx2"))) inline __m256i wide(const int16_t* p) {
+    return _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Cells x0 .. x1-1 of a row with rows on both sides, 16 at a time; returns where the caller goes on.
+__attribute__((target("avx2"))) int32_t stepInteriorAvx2(const int16_t* below, const int16_t* row,
+                                                         const int16_t* above, const int16_t* previous,
+                                                         int16_t* out, int32_t x0, int32_t x1, int damping) {
+    const __m256i bias = _mm256_set1_epi32((1 << damping) - 1);
+    const __m128i shift = _mm_cvtsi32_si128(damping);
+    int32_t x = x0;
+    for (; x + 16 <= x1; x += 16) {
+        __m256i half[2];
+        for (int h = 0; h < 2; ++h) {
+            const int32_t at = x + 8 * h;
+            const __m256i n = _mm256_add_epi32(_mm256_add_epi32(wide(below + at), wide(above + at)),
+                                               _mm256_add_epi32(wide(row + at - 1), wide(row + at + 1)));
+            half[h] = nextHeights(n, wide(previous + at), bias, shift);
+        }
+        // The pack works within 128-bit lanes; the permute puts the cells back in order.
+        const __m256i heights = _mm256_permute4x64_epi64(_mm256_packs_epi32(half[0], half[1]), 0xd8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                            _mm256_max_epi16(heights, _mm256_set1_epi16(-kHeightMax)));
+    }
+    return x;
+}
+
+// Cells x0 .. x1-1 of a row with rows on both sides, 8 at a time; returns where the scalar loop goes on.
 __attribute__((target("sse2"))) int32_t stepInteriorSse2(const int16_t* below, const int16_t* row,
                                                          const int16_t* above, const int16_t* previous,
-                                                         int16_t* out, int32_t x1, int damping) {
+                                                         int16_t* out, int32_t x0, int32_t x1, int damping) {
     const __m128i bias = _mm_set1_epi32((1 << damping) - 1), shift = _mm_cvtsi32_si128(damping);
     const __m128i floor = _mm_set1_epi16(-kHeightMax);
-    int32_t x = 1;
+    int32_t x = x0;
     for (; x + 8 <= x1; x += 8) {
         auto load = [](const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
         const __m128i b = load(below + x), a = load(above + x), l = load(row + x - 1), r = load(row + x + 1);
@@ -92,7 +129,8 @@ void stepRow(Level lv, const int16_t* below, const int16_t* row, const int16_t* 
     if (below && above) {
 #if defined(__i386__) || defined(__x86_64__)
         // Output may be previous itself: each cell reads only its own previous value, so lanes stay apart.
-        if (lv >= kSse2) x = stepInteriorSse2(below, row, above, previous, out, gridW - 1, damping);
+        if (lv >= kAvx2) x = stepInteriorAvx2(below, row, above, previous, out, x, gridW - 1, damping);
+        if (lv >= kSse2) x = stepInteriorSse2(below, row, above, previous, out, x, gridW - 1, damping);
 #endif
         for (; x + 1 < gridW; ++x)
             out[x] = nextHeight(below[x] + above[x] + row[x - 1] + row[x + 1], previous[x], damping);
