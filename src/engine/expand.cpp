@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+#if defined(__i386__) || defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace orvo::engine {
 namespace {
 
@@ -43,6 +47,55 @@ inline int roundShift(int32_t v) {
     return v >= 0 ? (v + 128) >> 8 : -((-v + 128) >> 8);
 }
 
+// One block row's table entries and refill flags from its still counters and refill bits; blocks from
+// `inside` on have no pixels and are never refilled. Returns kRendering and kRefilled, as they apply.
+constexpr int kRendering = 1, kRefilled = 2;
+
+int markRowScalar(const int16_t* cells, int16_t* table, int16_t* refill, int32_t from, int32_t gridW,
+                  int32_t inside, int16_t fresh) {
+    int marks = 0;
+    for (int32_t bx = from; bx < gridW; ++bx) {
+        const bool render = stillCount(cells[bx]) < kStill;
+        refill[bx] = render && needsRefill(cells[bx]) && bx < inside;
+        table[bx] = refill[bx] ? fresh : (int16_t)render;
+        marks |= (render ? kRendering : 0) | (refill[bx] ? kRefilled : 0);
+    }
+    return marks;
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+__attribute__((target("avx2"))) int markRowAvx2(const int16_t* cells, int16_t* table, int16_t* refill,
+                                                int32_t gridW, int32_t inside, int16_t fresh) {
+    const __m256i three = _mm256_set1_epi16(3), bit = _mm256_set1_epi16(kRefill), one = _mm256_set1_epi16(1);
+    const __m256i freshValue = _mm256_set1_epi16(fresh);
+    __m256i rendering = _mm256_setzero_si256(), refilled = rendering;
+    int32_t bx = 0;
+    for (; bx + 16 <= inside; bx += 16) {
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + bx));
+        const __m256i render = _mm256_cmpgt_epi16(three, _mm256_and_si256(b, three));
+        const __m256i fill = _mm256_and_si256(render, _mm256_cmpeq_epi16(_mm256_and_si256(b, bit), bit));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(table + bx),
+                            _mm256_or_si256(_mm256_and_si256(fill, freshValue),
+                                            _mm256_andnot_si256(fill, _mm256_and_si256(render, one))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(refill + bx), _mm256_and_si256(fill, one));
+        rendering = _mm256_or_si256(rendering, render);
+        refilled = _mm256_or_si256(refilled, fill);
+    }
+    return markRowScalar(cells, table, refill, bx, gridW, inside, fresh) |
+           (_mm256_testz_si256(rendering, rendering) ? 0 : kRendering) |
+           (_mm256_testz_si256(refilled, refilled) ? 0 : kRefilled);
+}
+#endif
+
+int markRow(Level lv, const int16_t* cells, int16_t* table, int16_t* refill, int32_t gridW, int32_t inside,
+            int16_t fresh) {
+#if defined(__i386__) || defined(__x86_64__)
+    if (lv >= kAvx2) return markRowAvx2(cells, table, refill, gridW, inside, fresh);
+#endif
+    (void)lv;
+    return markRowScalar(cells, table, refill, 0, gridW, inside, fresh);
+}
+
 // fresh: the table value of a block whose shifts were just refilled (1 when nobody needs to know). Without
 // `shifts`, only the table is written. Returns whether any block was refilled.
 bool expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW,
@@ -61,15 +114,10 @@ bool expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int
         const int64_t at = (int64_t)by * gridW;
         if (allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW)) continue;
         int16_t refill[kMaxGridWidth];
-        bool any = false;
-        for (int32_t bx = 0; bx < gridW; ++bx) {
-            const int16_t b = cellMapB[at + bx];
-            const bool render = stillCount(b) < kStill;
-            refill[bx] = render && needsRefill(b) && bx * kCell < width;
-            table[at + bx] = refill[bx] ? fresh : (int16_t)render;
-            rendering |= render;
-            any |= refill[bx] != 0;
-        }
+        const int marks =
+            markRow(lv, cellMapB + at, table + at, refill, gridW, (width + kCell - 1) / kCell, fresh);
+        const bool any = marks & kRefilled;
+        rendering |= (marks & kRendering) != 0;
         if (any && shifts)
             fillBlockRow(lv, {cellMapA, cellMapB, gridW, gridH, width}, by, 0, gridW, refill,
                          shifts + (int64_t)by * kCell * width, width);
