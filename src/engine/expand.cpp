@@ -52,12 +52,12 @@ inline int roundShift(int32_t v) {
 constexpr int kRendering = 1, kRefilled = 2;
 
 int markRowScalar(const int16_t* cells, int16_t* table, int16_t* refill, int32_t from, int32_t gridW,
-                  int32_t inside, int16_t fresh) {
+                  int32_t inside) {
     int marks = 0;
     for (int32_t bx = from; bx < gridW; ++bx) {
         const bool render = stillCount(cells[bx]) < kStill;
         refill[bx] = render && needsRefill(cells[bx]) && bx < inside;
-        table[bx] = refill[bx] ? fresh : (int16_t)render;
+        table[bx] = render;
         marks |= (render ? kRendering : 0) | (refill[bx] ? kRefilled : 0);
     }
     return marks;
@@ -65,41 +65,37 @@ int markRowScalar(const int16_t* cells, int16_t* table, int16_t* refill, int32_t
 
 #if defined(__i386__) || defined(__x86_64__)
 __attribute__((target("avx2"))) int markRowAvx2(const int16_t* cells, int16_t* table, int16_t* refill,
-                                                int32_t gridW, int32_t inside, int16_t fresh) {
+                                                int32_t gridW, int32_t inside) {
     const __m256i three = _mm256_set1_epi16(3), bit = _mm256_set1_epi16(kRefill), one = _mm256_set1_epi16(1);
-    const __m256i freshValue = _mm256_set1_epi16(fresh);
     __m256i rendering = _mm256_setzero_si256(), refilled = rendering;
     int32_t bx = 0;
     for (; bx + 16 <= inside; bx += 16) {
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells + bx));
         const __m256i render = _mm256_cmpgt_epi16(three, _mm256_and_si256(b, three));
         const __m256i fill = _mm256_and_si256(render, _mm256_cmpeq_epi16(_mm256_and_si256(b, bit), bit));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(table + bx),
-                            _mm256_or_si256(_mm256_and_si256(fill, freshValue),
-                                            _mm256_andnot_si256(fill, _mm256_and_si256(render, one))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(table + bx), _mm256_and_si256(render, one));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(refill + bx), _mm256_and_si256(fill, one));
         rendering = _mm256_or_si256(rendering, render);
         refilled = _mm256_or_si256(refilled, fill);
     }
-    return markRowScalar(cells, table, refill, bx, gridW, inside, fresh) |
+    return markRowScalar(cells, table, refill, bx, gridW, inside) |
            (_mm256_testz_si256(rendering, rendering) ? 0 : kRendering) |
            (_mm256_testz_si256(refilled, refilled) ? 0 : kRefilled);
 }
 #endif
 
-int markRow(Level lv, const int16_t* cells, int16_t* table, int16_t* refill, int32_t gridW, int32_t inside,
-            int16_t fresh) {
+int markRow(Level lv, const int16_t* cells, int16_t* table, int16_t* refill, int32_t gridW, int32_t inside) {
 #if defined(__i386__) || defined(__x86_64__)
-    if (lv >= kAvx2) return markRowAvx2(cells, table, refill, gridW, inside, fresh);
+    if (lv >= kAvx2) return markRowAvx2(cells, table, refill, gridW, inside);
 #endif
     (void)lv;
-    return markRowScalar(cells, table, refill, 0, gridW, inside, fresh);
+    return markRowScalar(cells, table, refill, 0, gridW, inside);
 }
 
-// fresh: the table value of a block whose shifts were just refilled (1 when nobody needs to know). Without
-// `shifts`, only the table is written. Returns whether any block was refilled.
+// Marks the blocks that render in the table (1, else 0) and, given `shifts`, fills the pixel shifts of those
+// whose corners changed. Returns whether any block was refilled.
 bool expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int16_t* cellMapB, int32_t gridW,
-            int32_t gridH, int32_t width, int16_t fresh) {
+            int32_t gridH, int32_t width) {
     const int64_t size = tableSize(gridW, gridH);
     int16_t* quiet = hasQuietSlot(width, gridW, gridH) ? table + size : nullptr;
     // Still water: nothing renders now and nothing rendered last time.
@@ -114,8 +110,7 @@ bool expand(uint16_t* shifts, int16_t* table, const int16_t* cellMapA, const int
         const int64_t at = (int64_t)by * gridW;
         if (allEqual(cellMapB + at, gridW, kStill) && allZero(table + at, gridW)) continue;
         int16_t refill[kMaxGridWidth];
-        const int marks =
-            markRow(lv, cellMapB + at, table + at, refill, gridW, (width + kCell - 1) / kCell, fresh);
+        const int marks = markRow(lv, cellMapB + at, table + at, refill, gridW, (width + kCell - 1) / kCell);
         const bool any = marks & kRefilled;
         rendering |= (marks & kRendering) != 0;
         if (any && shifts)
@@ -188,15 +183,15 @@ extern "C" void RORIVEDER_CALL RoriveDerFun4(int16_t* pixelMapA, int16_t* pixelM
                                              int32_t width) {
     if (!pixelMapA || !pixelMapB || !cellMapA || !cellMapB || !gridFits(gridW, gridH, width)) return;
     if (!keepsCells(width, gridH)) {
-        expand(reinterpret_cast<uint16_t*>(pixelMapA), pixelMapB, cellMapA, cellMapB, gridW, gridH, width, 1);
+        expand(reinterpret_cast<uint16_t*>(pixelMapA), pixelMapB, cellMapA, cellMapB, gridW, gridH, width);
         return;
     }
     // The render fills the shifts itself, from the corners kept here.
-    if (expand(nullptr, pixelMapB, cellMapA, cellMapB, gridW, gridH, width, 1))
+    if (expand(nullptr, pixelMapB, cellMapA, cellMapB, gridW, gridH, width))
         keepCells(pixelMapA, cellMapA, cellMapB, gridW, gridH);
 }
 
-// Wide map A holds the same two maps one after the other; fresh blocks tell Fun13 and Fun16 what to copy.
+// Wide map A holds the same two maps one after the other, and a mark tells Fun13 and Fun16 when to copy them.
 extern "C" void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* cellMapA,
                                               const int16_t* cellMapB, int32_t gridW, int32_t gridH,
                                               int32_t width) {
@@ -204,11 +199,11 @@ extern "C" void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* 
     int16_t* wide = reinterpret_cast<int16_t*>(wideMapA);
     int16_t* table = wide + (int64_t)width * mapRows(gridH);
     if (!wideCompact(width, gridH)) {
-        expand(reinterpret_cast<uint16_t*>(wide), table, cellMapA, cellMapB, gridW, gridH, width,
-               kFreshBlock);
+        expand(reinterpret_cast<uint16_t*>(wide), table, cellMapA, cellMapB, gridW, gridH, width);
         return;
     }
-    // Fun13 and Fun16 pass the corners kept here on to wide map B when a block is fresh.
-    if (expand(nullptr, table, cellMapA, cellMapB, gridW, gridH, width, kFreshBlock))
-        keepCells(wide, cellMapA, cellMapB, gridW, gridH);
+    // Fun13 and Fun16 pass the corners kept here on to wide map B when a block was refilled.
+    const bool refilled = expand(nullptr, table, cellMapA, cellMapB, gridW, gridH, width);
+    if (refilled) keepCells(wide, cellMapA, cellMapB, gridW, gridH);
+    table[tableSize(gridW, gridH) + kRefilledMark] = refilled;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kIndexBits = 24;
 constexpr int32_t kIndexMask = (1 << kIndexBits) - 1;
 
-// Copies wide map A's table and, when it has fresh blocks, the cell maps it keeps.
+// Copies wide map A's table and, when Fun12 refilled a block, the cell maps it keeps.
 void copyTable(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width, int32_t height) {
     const int32_t gridW = gridWidthOf(width), gridH = gridHeightOf(height);
     const int16_t* tableA = a + l.table;
@@ -23,18 +23,9 @@ void copyTable(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width,
         b[l.quiet] = kQuiet;
         return;
     }
-    bool rendering = false, fresh = false;
-    for (int32_t by = 0; by < blockRows(gridH); ++by) {
-        const int64_t at = (int64_t)by * gridW;
-        if (allZero(tableA + at, gridW) && allZero(tableB + at, gridW)) continue;
-        for (int32_t bx = 0; bx < gridW; ++bx) {
-            tableB[at + bx] = tableA[at + bx] != 0;
-            rendering |= tableA[at + bx] != 0;
-            fresh |= tableA[at + bx] == kFreshBlock;
-        }
-    }
-    if (fresh) std::memcpy(b, a, sizeof(int16_t) * 2 * gridW * gridH);
-    b[l.quiet] = rendering ? 0 : kQuiet;
+    std::memcpy(tableB, tableA, sizeof(int16_t) * size);
+    if (tableA[size + kRefilledMark]) std::memcpy(b, a, sizeof(int16_t) * 2 * gridW * gridH);
+    b[l.quiet] = allZero(tableA, size) ? kQuiet : 0;
 }
 
 // Thin frames: every pixel's source pixel and light, or kSkipPixel where a mouse-only render leaves it alone.
