@@ -13,13 +13,14 @@
  *   pixel map B the block table: gridW entries per block row, 0 = leave the block alone, else render;
  *               then the quiet mark, where there is room.
  *   wide map A  (int16 view) copies of cell maps A and B (gridW x gridH entries each) as of the last step
- *               that refilled a block, then the block table at width * mapRows(), its quiet mark and a
- *               mark whether this step refilled a block (kRefilledMark). Thin frames (see wideCompact) hold
- * pixel map A's shifts in place of the cell maps and have no refill mark. wide map B  (int16 view) wide map
- * A's cell maps, copied when Fun12 refilled a block, for the render to fill shifts from; the table as last
- * copied, a lines flag, a quiet mark and copies of the column and row lines (see WideLayout). Thin frames
- * hold per frame pixel its source pixel's index (low 24 bits) and its light (int8, high byte), or kSkipPixel.
- * Rows above mapRows() repeat the last map row.
+ *               that refilled a block, then the block table at width * mapRows(), its quiet mark and,
+ *               right after it, whether this step refilled a block (see kRefilledMark). Thin frames (see
+ *               wideCompact) hold pixel map A's shifts in place of the cell maps, and no such mark.
+ *   wide map B  (int16 view) wide map A's cell maps, copied when Fun12 refilled a block, for the render
+ *               to fill shifts from; the table as last copied, a lines flag, a quiet mark and copies of
+ *               the column and row lines (see WideLayout). Thin frames hold per frame pixel its source
+ *               pixel's index (low 24 bits) and its light (int8, high byte), or kSkipPixel. Rows above
+ *               mapRows() repeat the last map row.
  *
  * No map stores light: the render derives it from the packed shifts and the lines (see pixelLight).
  */
@@ -35,7 +36,7 @@ constexpr int kMaxShift = 127;
 constexpr int kMaxQuarter = kMaxShift * 4;
 // A block stops rendering this many steps after it went still: the last render restores the source.
 constexpr int kStill = 3;
-constexpr int64_t kRefilledMark = 1; // after a compact wide map A's table
+constexpr int64_t kRefilledMark = 1;
 constexpr int32_t kSkipPixel = INT32_MIN;
 
 inline int32_t strideOf(int32_t width) {
