@@ -1,6 +1,6 @@
-// AVX2 bilinear fill of a run of blocks, row by row, two blocks per vector; must match fillBlockScalar bit
-// for bit. Going row by row writes each pixel row in one stream, and every grid point's corners are read
-// once instead of once for each of the four blocks that share them.
+// AVX2 bilinear fill of a run of blocks, two blocks per vector, each two blocks' pixel rows one after the
+// other; must match fillBlockScalar bit for bit. Every grid point's corners are set up once for the run
+// instead of once for each of the four blocks that share them.
 #include "engine_internal.h"
 
 #include <immintrin.h>
@@ -77,45 +77,36 @@ __attribute__((target("avx2"))) void runCorners(const BlockRun& run, int32_t ent
 }
 
 __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
-    // Whole vectors of 16 corner entries, so the step from row to row is a few vector adds.
     constexpr int kEntries = (kBlockRun + 4 + 15) / 16 * 16;
-    alignas(32) int16_t dx[kEntries], dy[kEntries], columnX[kEntries], columnY[kEntries];
-    const int32_t count = run.count, entries = (count + 4 + 15) / 16 * 16;
-    runCorners(run, entries, dx, dy, columnX, columnY);
+    alignas(32) int16_t cornerRiseX[kEntries], cornerRiseY[kEntries], columnX[kEntries], columnY[kEntries];
+    const int32_t count = run.count;
+    runCorners(run, (count + 4 + 15) / 16 * 16, cornerRiseX, cornerRiseY, columnX, columnY);
     const __m256i lowByte = _mm256_set1_epi16(0xff);
-    for (int j = 0; j < run.rows; ++j) {
-        uint16_t* row = run.out + (int64_t)j * run.outStride;
-        for (int32_t k = 0; k < count; k += 2) {
-            const __m256i vx = _mm256_srai_epi16(roundedBelowZero(blockPair(columnX, k)), 8);
-            const __m256i vy = roundedBelowZero(blockPair(columnY, k));
+    for (int32_t k = 0; k < count; k += 2) {
+        const bool fill[2] = {run.refill[k] != 0, k + 1 < count && run.refill[k + 1] != 0};
+        if (!fill[0] && !fill[1]) continue;
+        const bool whole = fill[0] && fill[1] && blockColumns(run, k + 1) == kCell;
+        // Each pixel row is the one below plus the corners' rise, exactly: the weights are linear in the row.
+        __m256i sumX = blockPair(columnX, k), sumY = blockPair(columnY, k);
+        const __m256i riseX = blockPair(cornerRiseX, k), riseY = blockPair(cornerRiseY, k);
+        for (int j = 0; j < run.rows; ++j) {
+            const __m256i vx = _mm256_srai_epi16(roundedBelowZero(sumX), 8), vy = roundedBelowZero(sumY);
             const __m256i packed =
                 _mm256_or_si256(_mm256_and_si256(vx, lowByte), _mm256_andnot_si256(lowByte, vy));
-            if (k + 1 < count && run.refill[k] && run.refill[k + 1] && blockColumns(run, k + 1) == kCell) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k * kCell), packed);
+            sumX = _mm256_add_epi16(sumX, riseX);
+            sumY = _mm256_add_epi16(sumY, riseY);
+            uint16_t* row = run.out + (int64_t)j * run.outStride + (int64_t)k * kCell;
+            if (whole) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), packed);
                 continue;
             }
             alignas(32) uint16_t pixels[2 * kCell];
             _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), packed);
-            for (int h = 0; h < 2 && k + h < count; ++h) {
-                if (!run.refill[k + h]) continue;
-                uint16_t* to = row + (k + h) * kCell;
+            for (int h = 0; h < 2; ++h) {
+                if (!fill[h]) continue;
                 const int cols = blockColumns(run, k + h);
-                if (cols == kCell)
-                    __builtin_memcpy(to, pixels + h * kCell, sizeof(uint16_t) * kCell);
-                else
-                    for (int i = 0; i < cols; ++i) to[i] = pixels[h * kCell + i];
+                for (int i = 0; i < cols; ++i) row[h * kCell + i] = pixels[h * kCell + i];
             }
-        }
-        // Each row is the one below plus the corners' rise, exactly: the weights are linear in j.
-        for (int32_t k = 0; k < entries; k += 16) {
-            auto* x = reinterpret_cast<__m256i*>(columnX + k);
-            auto* y = reinterpret_cast<__m256i*>(columnY + k);
-            _mm256_store_si256(x,
-                               _mm256_add_epi16(_mm256_load_si256(x),
-                                                _mm256_load_si256(reinterpret_cast<const __m256i*>(dx + k))));
-            _mm256_store_si256(y,
-                               _mm256_add_epi16(_mm256_load_si256(y),
-                                                _mm256_load_si256(reinterpret_cast<const __m256i*>(dy + k))));
         }
     }
 }
