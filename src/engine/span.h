@@ -23,6 +23,18 @@ struct RowJob {
     int32_t shiftsFrom = 0;
 };
 
+// Whether no shift can move this row's pixels past the frame's top or bottom row: the vector spans then need
+// no row clamp, and no 4-byte read can pass the frame's end, which only the top row's last pixel risks.
+inline bool rowStaysInside(const RowJob& j) {
+    const int64_t shifted = (int64_t)j.row + j.rowShift;
+    return shifted - (kMaxShift + 1) >= 0 && shifted + kMaxShift <= j.height - 2;
+}
+// The row a shift of zero reads, saturated to 16 bits: a sum that saturates lies beyond the frame anyway.
+inline int16_t shiftedRow16(const RowJob& j) {
+    const int64_t shifted = (int64_t)j.row + j.rowShift;
+    return (int16_t)(shifted < -32768 ? -32768 : (shifted > 32767 ? 32767 : shifted));
+}
+
 // Pixels x0 .. x1-1 of the row; mouse false means zero mouse shift. The byte after x1's last pixel is
 // never written, so neighbouring blocks the render leaves alone stay as they are.
 using SpanKernel = void (*)(const RowJob& job, int32_t x0, int32_t x1, bool mouse);

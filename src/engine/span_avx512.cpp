@@ -65,9 +65,7 @@ template <bool rowsInside> ORVO_AVX512 void spanChunks(const RowJob& j, int32_t 
     asm("" : "+v"(step), "+v"(bias));
     const __m512i maxX = _mm512_set1_epi16((int16_t)(j.width - 1));
     const __m512i maxY = _mm512_set1_epi16((int16_t)(j.height - 1));
-    const int64_t shiftedRow = (int64_t)j.row + j.rowShift;
-    const __m512i sourceRow = _mm512_set1_epi16(
-        (int16_t)(shiftedRow < -32768 ? -32768 : (shiftedRow > 32767 ? 32767 : shiftedRow)));
+    const __m512i sourceRow = _mm512_set1_epi16(shiftedRow16(j));
     const __m512i weights = _mm512_set1_epi32((3 << 16) | j.stride), limit = _mm512_set1_epi32(j.readLimit);
     const __m512i rowLight = _mm512_set1_epi16((int16_t)j.rowLight),
                   shiftGain = _mm512_set1_epi16(kShiftLight);
@@ -155,10 +153,7 @@ template <bool rowsInside> ORVO_AVX512 void spanChunks(const RowJob& j, int32_t 
 } // namespace
 
 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    const int64_t reachLow = (int64_t)j.row + j.rowShift - (kMaxShift + 1),
-                  reachHigh = (int64_t)j.row + j.rowShift + kMaxShift;
-    // Below the top row, every 4-byte read stays inside the frame.
-    if (reachLow >= 0 && reachHigh <= j.height - 2)
+    if (rowStaysInside(j))
         spanChunks<true>(j, x0, x1, mouse);
     else
         spanChunks<false>(j, x0, x1, mouse);
