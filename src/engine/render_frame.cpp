@@ -54,8 +54,8 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
                height,
                strideOf(width),
                readLimitOf(width, height)};
-    const SpanKernel span = spanKernel(level(), job.stride);
     const Level lv = level();
+    const SpanKernel span = spanKernel(lv, job.stride);
     const CellMaps kept{d.keptCellMapA, d.keptCellMapB, gridW, gridH, width};
     // One block row's shifts, filled from the kept cell maps a piece of the row at a time: they are read
     // back while still in the cache.

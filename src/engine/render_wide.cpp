@@ -18,14 +18,15 @@ void copyTable(int16_t* b, const int16_t* a, const WideLayout& l, int32_t width,
     const int16_t* tableA = a + l.table;
     int16_t* tableB = b + l.table;
     const int64_t size = tableSize(gridW, gridH);
-    const bool quietA = hasQuietSlot(width, gridW, gridH) && tableA[size] == kQuiet;
-    if ((quietA || allZero(tableA, size)) && (b[l.quiet] == kQuiet || allZero(tableB, size))) {
+    const bool quietA =
+        (hasQuietSlot(width, gridW, gridH) && tableA[size] == kQuiet) || allZero(tableA, size);
+    if (quietA && (b[l.quiet] == kQuiet || allZero(tableB, size))) {
         b[l.quiet] = kQuiet;
         return;
     }
     std::memcpy(tableB, tableA, sizeof(int16_t) * size);
     if (tableA[size + kRefilledMark]) std::memcpy(b, a, sizeof(int16_t) * 2 * gridW * gridH);
-    b[l.quiet] = allZero(tableA, size) ? kQuiet : 0;
+    b[l.quiet] = quietA ? kQuiet : 0;
 }
 
 // Thin frames: every pixel's source pixel and light, or kSkipPixel where a mouse-only render leaves it alone.
