@@ -151,6 +151,38 @@ void capture(const Rect& bounds) {
     check(after != 0x123456, "invalidate screen repaints it, read " + hex(after));
 }
 
+// The bare screen's clip is kept from one paint to the next, so it must follow a window that moves, hides,
+// shows again or is minimised.
+void paintFollowsWindows(WindowHandle w, const Rect& bounds) {
+    Image strip(40, 8, 24);
+    strip.fill({0, 0, 40, 8}, 0x2468AC);
+    // Across a window's left edge at row `top`: true when the screen beside it and at `inside` takes the
+    // strip.
+    const auto paintReaches = [&](int left, int top, int inside) {
+        port().paintOnWindow(0, left - 20, top, strip.view(), {{0, 8}});
+        pumpUntil([&] { return screenPixel(left - 10, top + 2) == 0x2468AC; });
+        return screenPixel(left + inside, top + 2) == 0x2468AC;
+    };
+    const Rect moved = rectOfSize(bounds.left + 300, bounds.top, bounds.width(), bounds.height());
+    port().paintOnWindow(0, 0, 0, strip.view(), {{0, 8}}); // the clip as it stands
+    port().setWindowBounds(w, moved);
+    pumpFor(5);
+    check(paintReaches(bounds.left, bounds.top + 30, 10), "paint reaches where a window moved away from");
+    check(!paintReaches(moved.left, moved.top + 30, 10), "paint leaves the moved window alone");
+    port().showWindow(w, ShowMode::Hide);
+    pumpFor(5);
+    check(paintReaches(moved.left, moved.top + 50, 10), "paint reaches where a window was hidden");
+    port().showWindow(w, ShowMode::Show);
+    pumpFor(5);
+    check(!paintReaches(moved.left, moved.top + 70, 10), "paint leaves a window shown again alone");
+    port().showWindow(w, ShowMode::Minimize);
+    pumpFor(5);
+    check(paintReaches(moved.left, moved.top + 90, 10), "paint reaches where a window was minimised");
+    port().showWindow(w, ShowMode::Restore);
+    port().setWindowBounds(w, bounds);
+    pumpFor(5);
+}
+
 void loop(Recorder& client, WindowHandle w) {
     client.seen.clear();
     port().setTimer(w, 7, 30);
@@ -299,6 +331,7 @@ int main(int argc, char** argv) {
     windows(client, w, bounds);
     painting(client, w, bounds);
     capture(bounds);
+    paintFollowsWindows(w, bounds);
     loop(client, w);
     profiles();
     registry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../Port.h"
+#include "Win32BareScreen.h"
 
 #include <atomic>
 #include <cstdint>
@@ -113,6 +114,7 @@ private:
     std::vector<void*> locks_;
     WindowHandle clipboardOwner_ = 0;
     std::vector<uint32_t> drawBuffer_; // pixels on their way to the screen, in its own layout
+    BareScreen bareScreen_;
     std::atomic<uint32_t> loopThread_{0};
 };
 

@@ -50,32 +50,20 @@ void Win32Port::present(WindowHandle window, const PixelView& backBuffer, const 
     ReleaseDC(hwnd, dc);
 }
 
-namespace {
-
-BOOL CALLBACK excludeVisibleWindow(HWND window, LPARAM dc) {
-    RECT r;
-    if (IsWindowVisible(window) && !IsIconic(window) && GetWindowRect(window, &r))
-        ExcludeClipRect(reinterpret_cast<HDC>(dc), r.left, r.top, r.right, r.bottom);
-    return TRUE;
-}
-
-} // namespace
-
 void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                               const std::vector<RowRange>& rows) {
     if (!drawable(pixels) || rows.empty()) return;
     HWND hwnd = toHwnd(window); // null: the screen
-    HDC dc = GetDC(hwnd);
-    if (!dc) return;
-    // On the bare screen, leave the visible windows out: the picture lies under them as it would on the
+    // On the bare screen the visible windows are left out: the picture lies under them as it would on the
     // desktop's icon view, instead of over everything.
-    if (!hwnd) EnumWindows(excludeVisibleWindow, reinterpret_cast<LPARAM>(dc));
+    HDC dc = hwnd ? GetDC(hwnd) : static_cast<HDC>(bareScreen_.dc());
+    if (!dc) return;
     for (const RowRange& range : rows) {
         const Rect part =
             Rect{0, range.top, pixels.width, range.bottom}.intersected({0, 0, pixels.width, pixels.height});
         if (!part.isEmpty()) drawTopDown(dc, x, y + part.top, pixels, part, drawBuffer_);
     }
-    ReleaseDC(hwnd, dc);
+    if (hwnd) ReleaseDC(hwnd, dc);
 }
 
 bool Win32Port::captureScreen(const Rect& source, const PixelView& target) {
