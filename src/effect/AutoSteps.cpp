@@ -21,13 +21,14 @@ void AutoRenderStep(RenderThreadContext& r) {
     const auto movedRows = std::count(moved, moved + height, uint8_t{1});
     {
         auto frame = r.Shared.Frame.write();
-        // Rows that did not move come out as they were, so a whole render stands for the moved ones; the
-        // engine lights each row from its neighbours, which a copy of single rows here could not.
+        // Rows that did not move would come out as they were: only the moved ones are rendered (a column
+        // line moves every row or none).
         if (movedRows > 0) {
             if (columns)
                 water::renderShiftedColumns(line, source, frame.target(), width, height);
             else
-                water::renderShiftedRows(line, source, frame.target(), width, height);
+                water::renderShiftedRows(line, source, frame.target(), width, height,
+                                         r.Own.AutoRendered.changedRowsBottomUp());
         }
         // Telling the main thread which rows moved spares it comparing the whole frame.
         frame.commit(moved);

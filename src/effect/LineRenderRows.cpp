@@ -9,6 +9,7 @@ const uint8_t* LineRenderRows::changedRows(const int16_t* line, int length, bool
     rows_.assign(static_cast<size_t>(std::max(height, 0)), 1);
     if (!line) {
         known_ = false;
+        bottomUp_ = rows_;
         return rows_.data();
     }
     const bool comparable = known_ && last_.size() == n;
@@ -24,6 +25,7 @@ const uint8_t* LineRenderRows::changedRows(const int16_t* line, int length, bool
     }
     last_.assign(line, line + n);
     known_ = true;
+    bottomUp_.assign(rows_.rbegin(), rows_.rend());
     return rows_.data();
 }
 

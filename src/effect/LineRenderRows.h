@@ -16,10 +16,13 @@ public:
 
     // Flags (one a row, top-down, `height` of them) for a render with `line` of `length` entries.
     const uint8_t* changedRows(const int16_t* line, int length, bool rowLine, int height);
+    // The same flags bottom-up, as the frame's memory and the engine count rows.
+    const uint8_t* changedRowsBottomUp() const { return bottomUp_.data(); }
 
 private:
     std::vector<int16_t> last_;
     std::vector<uint8_t> rows_;
+    std::vector<uint8_t> bottomUp_;
     bool known_ = false;
 };
 

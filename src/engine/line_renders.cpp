@@ -139,18 +139,41 @@ extern "C" void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const u
     }
 }
 
-extern "C" void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source, uint8_t* target,
-                                              int32_t width, int32_t height) {
+namespace {
+
+// Rows with a set flag in `only` (null: every row), the others left as they are.
+void renderShiftedRows(const int16_t* rowLine, const uint8_t* source, uint8_t* target, int32_t width,
+                       int32_t height, const uint8_t* only) {
     if (!rowLine || !source || !target || !frameFits(width, height)) return;
     const size_t stride = (size_t)strideOf(width);
     const RowUpdate updateRow = rowUpdate(level());
     auto sourceRow = [&](int32_t r) {
         return source + (size_t)clampInt(r + rowLine[r], 0, height - 1) * stride;
     };
-    for (int32_t r = 0; r < height; ++r) {
-        const bool last = r + 1 == height;
+    auto nextRow = [&](int32_t r) {
+        do ++r;
+        while (only && r < height && !only[r]);
+        return r;
+    };
+    for (int32_t r = only ? nextRow(-1) : 0; r < height;) {
+        const int32_t next = nextRow(r);
+        const bool last = next >= height;
         updateRow(target + (size_t)r * stride, sourceRow(r), (size_t)width * 3,
-                  pixelLight(rowLight(rowLine, r, height)),
-                  last ? nullptr : target + (size_t)(r + 1) * stride, last ? nullptr : sourceRow(r + 1));
+                  pixelLight(rowLight(rowLine, r, height)), last ? nullptr : target + (size_t)next * stride,
+                  last ? nullptr : sourceRow(next));
+        r = next;
     }
+}
+
+} // namespace
+
+extern "C" void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source, uint8_t* target,
+                                              int32_t width, int32_t height) {
+    renderShiftedRows(rowLine, source, target, width, height, nullptr);
+}
+
+extern "C" void RORIVEDER_CALL RoriveDerFun11Rows(const int16_t* rowLine, const uint8_t* source,
+                                                  uint8_t* target, int32_t width, int32_t height,
+                                                  const uint8_t* rows) {
+    if (rows) renderShiftedRows(rowLine, source, target, width, height, rows);
 }

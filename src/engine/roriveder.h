@@ -66,6 +66,11 @@ RORIVEDER_API void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, cons
 /* target = source displaced by a row line (vertical directions). */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source, uint8_t* target,
                                                  int32_t width, int32_t height);
+/* As RoriveDerFun11, for the rows r (bottom row 0) with rows[r] set only; the target's other rows are left
+   as they are. A moving wave moves few rows from one frame to the next, and each row costs a read of two. */
+RORIVEDER_API void RORIVEDER_CALL RoriveDerFun11Rows(const int16_t* rowLine, const uint8_t* source,
+                                                     uint8_t* target, int32_t width, int32_t height,
+                                                     const uint8_t* rows);
 /* Pixel mode 2: expands the cell maps into wide map A (width x frame height entries). */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_t* cellMapA,
                                                  const int16_t* cellMapB, int32_t gridW, int32_t gridH,

@@ -53,6 +53,11 @@ inline void renderShiftedRows(const int16_t* rowLine, const uint8_t* source, uin
                               int32_t height) {
     RoriveDerFun11(rowLine, source, target, width, height);
 }
+// Only the rows r (bottom row 0) whose flag is set; the others keep what the target holds.
+inline void renderShiftedRows(const int16_t* rowLine, const uint8_t* source, uint8_t* target, int32_t width,
+                              int32_t height, const uint8_t* rows) {
+    RoriveDerFun11Rows(rowLine, source, target, width, height, rows);
+}
 
 // The buffers of one water surface, zeroed; the per-pixel maps of the other pixel mode may be null.
 struct WaterBuffers {

@@ -239,5 +239,34 @@ TEST(Render, RowRendersOverTheLastFrameGiveTheNewPicture) {
         }
 }
 
+// The program renders only the rows a moving wave moved: those must come out as a whole render gives them,
+// wherever they lie (the first and last rows light from one neighbour), and no other row may be touched.
+TEST(Render, RowRendersOfSomeRowsLeaveTheOthers) {
+    Session whole(203, 61), some(203, 61);
+    const int32_t stride = strideOf(whole.w);
+    for (Session* s : {&whole, &some}) {
+        for (size_t i = 0; i < s->source.size(); ++i) s->source[i] = uint8_t((i * 2654435761u) >> 13);
+        s->lines(90, 20, 60, 1.0);
+    }
+    whole.renderAuto(Dir::TopDown);
+    std::vector<uint8_t> none(static_cast<size_t>(some.h), 0);
+    std::vector<uint8_t> flags(static_cast<size_t>(some.h), 0);
+    for (int32_t r = 0; r < some.h; ++r)
+        flags[r] = r == 0 || r == some.h - 1 || r % 3 == 1 || (r > 20 && r < 30);
+    for (const std::vector<uint8_t>* rows : {&none, &flags}) {
+        std::fill(some.target.data(), some.target.data() + some.target.size(), uint8_t(0x5a));
+        water::renderShiftedRows(some.rowLine(Dir::TopDown), some.source.data(), some.target.data(), some.w,
+                                 some.h, rows->data());
+        for (int32_t r = 0; r < some.h; ++r) {
+            const uint8_t* got = &some.target[r * stride];
+            if ((*rows)[r]) {
+                EXPECT_EQ(0, std::memcmp(got, &whole.target[r * stride], some.w * 3)) << "row " << r;
+            } else {
+                EXPECT_EQ(std::count(got, got + stride, uint8_t(0x5a)), stride) << "row " << r;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace orvo::test
