@@ -67,7 +67,7 @@ RORIVEDER_API void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, cons
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source, uint8_t* target,
                                                  int32_t width, int32_t height);
 /* As RoriveDerFun11, for the rows r (bottom row 0) with rows[r] set only; the target's other rows are left
-   as they are. A moving wave moves few rows from one frame to the next, and each row costs a read of two. */
+   as they are. A moving wave moves few rows from one frame to the next, and each row rendered reads two. */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun11Rows(const int16_t* rowLine, const uint8_t* source,
                                                      uint8_t* target, int32_t width, int32_t height,
                                                      const uint8_t* rows);
