@@ -33,7 +33,11 @@ void* BareScreen::dc() {
         madeAt_ = now;
     }
     shownNow_.clear();
-    EnumDesktopWindows(nullptr, collectShown, reinterpret_cast<LPARAM>(&shownNow_));
+    if (!EnumDesktopWindows(nullptr, collectShown, reinterpret_cast<LPARAM>(&shownNow_))) {
+        // Should the desktop refuse to be listed, the water must still not cover every window.
+        shownNow_.clear();
+        EnumWindows(collectShown, reinterpret_cast<LPARAM>(&shownNow_));
+    }
     if (!clipped_ || shownNow_ != windows_) clipAround(shownNow_);
     return dc_;
 }
