@@ -31,6 +31,9 @@ while [ $rounds -lt 6 ] && [ $SECONDS -lt $deadline ]; do
   wine "$APPDIR/probe.exe" repeat-click $((WX + 518 + 67)) $((WY + 352 + 18)) 200 5 \
     "C:\\e2e-$$\\old.ini" "C:\\e2e-$$\\Option.ini" >/dev/null 2>&1 &
   storm=$!
+  # Wine takes a while to start the probe, longer on a busy machine: the kill is timed from the
+  # storm's first copy of the old file, so it lands among the saves.
+  if ! poll 200 0.05 cmp -s "$ini" "$APPDIR/old.ini"; then check "round $rounds: the clicks began" false; fi
   sleep "0.$((RANDOM % 9 + 1))"
   if error_box; then check "round $rounds: no error while saving" false; fi
   # The clicks stop first, so nothing but the program touches the file from then on.
