@@ -54,109 +54,135 @@ ORVO_AVX512 inline __m512i columnLights32(const RowJob& j, int32_t x, int n) {
     return _mm512_loadu_si512(part);
 }
 
-// Rows the steepest water cannot move past the frame's top or bottom (rowsInside) need no row clamp and
-// no check that a gather stays inside the frame.
-template <bool rowsInside> ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
-    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
+// What every chunk of a span shares, built once so that it stays in registers.
+struct SpanContext {
+    const RowJob& j;
+    int32_t x1;
+    __m512i maxX, maxY, sourceRow, weights, limit, rowLight, first, second, spread0, spread1, bias;
+    const uint8_t* own;
+    const int* base;
+    int64_t aheadRow;
+};
+
+// One chunk of n pixels from x (whole: n is 32). Rows the steepest water cannot move past the frame's top
+// or bottom (rowsInside) need no row clamp and no check that a gather stays inside the frame; a row without
+// lines (the rain and the mouse alone) lights from the shifts' bytes as they are and skips still chunks.
+template <bool rowsInside, bool lines, bool whole>
+ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, int32_t x, int n,
+                                                                 __m512i columns, bool mouse) {
+    const RowJob& j = c.j;
     const __m512i zero = _mm512_setzero_si512();
+    const __mmask32 valid = whole ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
+    const uint16_t* shifts = j.shifts + (x - j.shiftsFrom);
+    const __m512i p =
+        !mouse ? zero : (whole ? _mm512_loadu_si512(shifts) : _mm512_maskz_loadu_epi16(valid, shifts));
+    uint8_t* out = j.out + x * 3;
+    if (!lines && !_mm512_test_epi16_mask(p, p)) {
+        std::memcpy(out, c.own + x * 3, whole ? 96 : (size_t)n * 3);
+        return;
+    }
+    const __m512i dx = _mm512_srai_epi16(_mm512_slli_epi16(p, 8), 8), dy = _mm512_srai_epi16(p, 8);
+    // Each pixel's light ends up in the low byte of its lane.
+    __m512i lights;
+    if (lines) {
+        lights =
+            _mm512_add_epi16(_mm512_mullo_epi16(_mm512_sub_epi16(dx, dy), _mm512_set1_epi16(kShiftLight)),
+                             columnLights32(j, x, n));
+        lights = _mm512_min_epi16(
+            _mm512_max_epi16(_mm512_add_epi16(lights, c.rowLight), _mm512_set1_epi16(-kMaxLight)),
+            _mm512_set1_epi16(kMaxLight));
+    } else {
+        // The shifts' bytes as they are: dx - dy, tripled with saturation, which the clamp to the brightest
+        // light hides.
+        const __m512i d = _mm512_subs_epi8(p, dy);
+        lights = _mm512_adds_epi8(_mm512_adds_epi8(d, d), d);
+        lights = _mm512_min_epi8(_mm512_max_epi8(lights, _mm512_set1_epi8(-kMaxLight)),
+                                 _mm512_set1_epi8(kMaxLight));
+    }
+    __m512i sx = dx;
+    if (lines && j.columns) sx = _mm512_adds_epi16(sx, _mm512_maskz_loadu_epi16(valid, j.columns + x));
+    sx = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(sx, columns), zero), c.maxX);
+    __m512i sy = _mm512_adds_epi16(dy, c.sourceRow);
+    if (!rowsInside) sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), c.maxY);
+    const __m512i lo = _mm512_madd_epi16(_mm512_unpacklo_epi16(sy, sx), c.weights);
+    const __m512i hi = _mm512_madd_epi16(_mm512_unpackhi_epi16(sy, sx), c.weights);
+    const bool wide =
+        rowsInside || !(_mm512_cmpgt_epi32_mask(lo, c.limit) | _mm512_cmpgt_epi32_mask(hi, c.limit));
+    if (wide) {
+        if (c.aheadRow + x * 3 + 64 < j.readLimit) {
+            __builtin_prefetch(j.source + c.aheadRow + x * 3, 0, 2);
+            __builtin_prefetch(j.source + c.aheadRow + x * 3 + 64, 0, 2);
+        }
+        // The masked forms name every input: the plain ones leave a register undefined, which the compiler
+        // warns of.
+        const __m512i a = _mm512_mask_i32gather_epi32(zero, 0xffff, lo, c.base, 1);
+        const __m512i b = _mm512_mask_i32gather_epi32(zero, 0xffff, hi, c.base, 1);
+        const __m512i front =
+            addLights512(_mm512_permutex2var_epi8(a, c.first, b),
+                         _mm512_maskz_permutexvar_epi8(~__mmask64{0}, c.spread0, lights), c.bias);
+        const __m512i back =
+            addLights512(_mm512_permutex2var_epi8(a, c.second, b),
+                         _mm512_maskz_permutexvar_epi8(~__mmask64{0}, c.spread1, lights), c.bias);
+        const int total = n * 3;
+        if (whole) {
+            _mm512_storeu_si512(out, front);
+            _mm512_mask_storeu_epi8(out + 64, (__mmask64{1} << 32) - 1, back);
+        } else if (total >= 64) {
+            _mm512_storeu_si512(out, front);
+            _mm512_mask_storeu_epi8(out + 64, (__mmask64{1} << (total - 64)) - 1, back);
+        } else {
+            _mm512_mask_storeu_epi8(out, (__mmask64{1} << total) - 1, front);
+        }
+        return;
+    }
+    // Near the end of the frame, where a gather could read past it: pixel by pixel, in pixel order.
+    int32_t offsets[32];
+    int16_t light[32];
+    const __m512i toFirst = _mm512_setr_epi32(0, 1, 2, 3, 16, 17, 18, 19, 4, 5, 6, 7, 20, 21, 22, 23);
+    const __m512i toSecond = _mm512_add_epi32(toFirst, _mm512_set1_epi32(8));
+    _mm512_storeu_si512(offsets, _mm512_permutex2var_epi32(lo, toFirst, hi));
+    _mm512_storeu_si512(offsets + 16, _mm512_permutex2var_epi32(lo, toSecond, hi));
+    copyPixels(out, j.source, offsets, n, x + n == c.x1, false);
+    // Sign-extends each lane's low byte.
+    _mm512_storeu_si512(light, _mm512_srai_epi16(_mm512_slli_epi16(lights, 8), 8));
+    lightPixels(out, light, n);
+}
+
+// Whole chunks, then the run's last few pixels as one masked chunk.
+template <bool rowsInside, bool lines>
+ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
     // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
     __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);
     asm("" : "+v"(step), "+v"(bias));
-    const __m512i maxX = _mm512_set1_epi16((int16_t)(j.width - 1));
-    const __m512i maxY = _mm512_set1_epi16((int16_t)(j.height - 1));
-    const __m512i sourceRow = _mm512_set1_epi16(shiftedRow16(j));
-    const __m512i weights = _mm512_set1_epi32((3 << 16) | j.stride), limit = _mm512_set1_epi32(j.readLimit);
-    const __m512i rowLight = _mm512_set1_epi16((int16_t)j.rowLight),
-                  shiftGain = _mm512_set1_epi16(kShiftLight);
-    const __m512i maxLight = _mm512_set1_epi16(kMaxLight), minLight = _mm512_set1_epi16(-kMaxLight);
-    const __m512i maxLight8 = _mm512_set1_epi8(kMaxLight), minLight8 = _mm512_set1_epi8(-kMaxLight);
-    const __m512i first = _mm512_loadu_si512(kPack.first), second = _mm512_loadu_si512(kPack.second);
-    const __m512i spread0 = _mm512_loadu_si512(kPack.spread[0]),
-                  spread1 = _mm512_loadu_si512(kPack.spread[1]);
-    const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
-    const bool lineLight = j.columns || j.rowLight;
-    const uint8_t* own = j.source + (size_t)j.row * j.stride;
-    const int* base = reinterpret_cast<const int*>(j.source);
+    const SpanContext c{j, x1, _mm512_set1_epi16((int16_t)(j.width - 1)),
+                        _mm512_set1_epi16((int16_t)(j.height - 1)), _mm512_set1_epi16(shiftedRow16(j)),
+                        _mm512_set1_epi32((3 << 16) | j.stride), _mm512_set1_epi32(j.readLimit),
+                        _mm512_set1_epi16((int16_t)j.rowLight), _mm512_loadu_si512(kPack.first),
+                        _mm512_loadu_si512(kPack.second), _mm512_loadu_si512(kPack.spread[0]),
+                        _mm512_loadu_si512(kPack.spread[1]), bias, j.source + (size_t)j.row * j.stride,
+                        reinterpret_cast<const int*>(j.source),
+                        // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water
+                        // reaches.
+                        (int64_t)(j.row + 34) * j.stride};
     __m512i columns = _mm512_add_epi16(_mm512_loadu_si512(kLane), _mm512_set1_epi16((int16_t)x0));
-    for (int32_t x = x0; x < x1; x += 32, columns = _mm512_add_epi16(columns, step)) {
-        const int n = x1 - x < 32 ? x1 - x : 32;
-        const __mmask32 valid = n == 32 ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
-        const __m512i p = mouse ? _mm512_maskz_loadu_epi16(valid, j.shifts + (x - j.shiftsFrom)) : zero;
-        if (plain && !_mm512_test_epi16_mask(p, p)) {
-            std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
-            continue;
-        }
-        const __m512i dx = _mm512_srai_epi16(_mm512_slli_epi16(p, 8), 8), dy = _mm512_srai_epi16(p, 8);
-        // Each pixel's light ends up in the low byte of its lane.
-        __m512i lights;
-        if (lineLight) {
-            lights = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_sub_epi16(dx, dy), shiftGain),
-                                      columnLights32(j, x, n));
-            lights =
-                _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(lights, rowLight), minLight), maxLight);
-        } else {
-            // The shifts' bytes as they are: dx - dy, tripled with saturation, which the clamp to the
-            // brightest light hides.
-            const __m512i d = _mm512_subs_epi8(p, dy);
-            lights = _mm512_adds_epi8(_mm512_adds_epi8(d, d), d);
-            lights = _mm512_min_epi8(_mm512_max_epi8(lights, minLight8), maxLight8);
-        }
-        __m512i sx = dx;
-        if (j.columns) sx = _mm512_adds_epi16(sx, _mm512_maskz_loadu_epi16(valid, j.columns + x));
-        sx = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(sx, columns), zero), maxX);
-        __m512i sy = _mm512_adds_epi16(dy, sourceRow);
-        if (!rowsInside) sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), maxY);
-        const __m512i lo = _mm512_madd_epi16(_mm512_unpacklo_epi16(sy, sx), weights);
-        const __m512i hi = _mm512_madd_epi16(_mm512_unpackhi_epi16(sy, sx), weights);
-        const bool wide =
-            rowsInside || !(_mm512_cmpgt_epi32_mask(lo, limit) | _mm512_cmpgt_epi32_mask(hi, limit));
-        uint8_t* out = j.out + x * 3;
-        if (wide) {
-            if (aheadRow + x * 3 + 64 < j.readLimit) {
-                __builtin_prefetch(j.source + aheadRow + x * 3, 0, 2);
-                __builtin_prefetch(j.source + aheadRow + x * 3 + 64, 0, 2);
-            }
-            // The masked forms name every input: the plain ones leave a register undefined, which the
-            // compiler warns of.
-            const __m512i a = _mm512_mask_i32gather_epi32(zero, 0xffff, lo, base, 1);
-            const __m512i b = _mm512_mask_i32gather_epi32(zero, 0xffff, hi, base, 1);
-            const __m512i front =
-                addLights512(_mm512_permutex2var_epi8(a, first, b),
-                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread0, lights), bias);
-            const __m512i back =
-                addLights512(_mm512_permutex2var_epi8(a, second, b),
-                             _mm512_maskz_permutexvar_epi8(~__mmask64{0}, spread1, lights), bias);
-            const int total = n * 3;
-            if (total >= 64) {
-                _mm512_storeu_si512(out, front);
-                _mm512_mask_storeu_epi8(out + 64, (__mmask64{1} << (total - 64)) - 1, back);
-            } else {
-                _mm512_mask_storeu_epi8(out, (__mmask64{1} << total) - 1, front);
-            }
-            continue;
-        }
-        // Near the end of the frame, where a gather could read past it: pixel by pixel, in pixel order.
-        int32_t offsets[32];
-        int16_t light[32];
-        const __m512i toFirst = _mm512_setr_epi32(0, 1, 2, 3, 16, 17, 18, 19, 4, 5, 6, 7, 20, 21, 22, 23);
-        const __m512i toSecond = _mm512_add_epi32(toFirst, _mm512_set1_epi32(8));
-        _mm512_storeu_si512(offsets, _mm512_permutex2var_epi32(lo, toFirst, hi));
-        _mm512_storeu_si512(offsets + 16, _mm512_permutex2var_epi32(lo, toSecond, hi));
-        copyPixels(out, j.source, offsets, n, x + n == x1, false);
-        // Sign-extends each lane's low byte.
-        _mm512_storeu_si512(light, _mm512_srai_epi16(_mm512_slli_epi16(lights, 8), 8));
-        lightPixels(out, light, n);
-    }
+    int32_t x = x0;
+    for (; x + 32 <= x1; x += 32, columns = _mm512_add_epi16(columns, step))
+        spanChunk<rowsInside, lines, true>(c, x, 32, columns, mouse);
+    if (x < x1) spanChunk<rowsInside, lines, false>(c, x, x1 - x, columns, mouse);
 }
 
 } // namespace
 
 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    if (rowStaysInside(j))
-        spanChunks<true>(j, x0, x1, mouse);
+    const bool inside = rowStaysInside(j), lines = j.columns || j.rowShift || j.rowLight;
+    if (inside && !lines)
+        spanChunks<true, false>(j, x0, x1, mouse);
+    else if (inside)
+        spanChunks<true, true>(j, x0, x1, mouse);
+    else if (!lines)
+        spanChunks<false, false>(j, x0, x1, mouse);
     else
-        spanChunks<false>(j, x0, x1, mouse);
+        spanChunks<false, true>(j, x0, x1, mouse);
 }
 #undef ORVO_AVX512
 #endif

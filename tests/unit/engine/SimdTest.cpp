@@ -108,7 +108,10 @@ TEST_F(Simd, WaveAndSlopesMatchScalarOnExtremeHeights) {
 
 // Whole frames through every path: targets and maps equal at every step.
 TEST_F(Simd, FramesMatchScalarAtEveryLevel) {
-    const int32_t sizes[][2] = {{203, 79}, {560, 64}, {64, 64}, {9, 9}, {1, 1}, {96, 200}, {15, 1}};
+    // 330 rows: the middle ones lie farther than the largest shift from the top and bottom, where the vector
+    // spans drop their row clamp.
+    const int32_t sizes[][2] = {{203, 79}, {560, 64}, {64, 64}, {9, 9},
+                                {1, 1},    {96, 200}, {15, 1},  {109, 330}};
     for (Level lv : vectorLevels())
         for (const auto& z : sizes) {
             Session ref(z[0], z[1]), vec(z[0], z[1]);
