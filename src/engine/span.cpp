@@ -104,6 +104,15 @@ __attribute__((target("sse2"))) void spanSse2(const RowJob& j, int32_t x0, int32
 
 #endif
 
+BlockSpanKernel blockSpanKernel(Level lv, int32_t stride) {
+#if defined(__i386__) || defined(__x86_64__)
+    if (stride <= 32767 && lv >= kAvx512) return spanBlockAvx512;
+#endif
+    (void)lv;
+    (void)stride;
+    return nullptr;
+}
+
 SpanKernel spanKernel(Level lv, int32_t stride) {
 #if defined(__i386__) || defined(__x86_64__)
     if (stride <= 32767 && lv >= kAvx512) return spanAvx512;

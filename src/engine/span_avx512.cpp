@@ -54,29 +54,35 @@ ORVO_AVX512 inline __m512i columnLights32(const RowJob& j, int32_t x, int n) {
     return _mm512_loadu_si512(part);
 }
 
-// What every chunk of a span shares, built once so that it stays in registers.
+// What every chunk of a span shares, built once and copied out of the job, so that it stays in registers:
+// the compiler would read the job again after every store.
 struct SpanContext {
     const RowJob& j;
     int32_t x1;
     __m512i maxX, maxY, sourceRow, weights, limit, rowLight, first, second, spread0, spread1, bias;
     const uint8_t* own;
+    const uint8_t* ahead;   // the row fetched ahead
+    int64_t aheadBelow;     // fetch ahead while a chunk's first byte lies below this
+    const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
+    int32_t shiftsFrom;
+    uint8_t* out;
     const int* base;
-    int64_t aheadRow;
 };
 
 // One chunk of n pixels from x (whole: n is 32). Rows the steepest water cannot move past the frame's top
 // or bottom (rowsInside) need no row clamp and no check that a gather stays inside the frame; a row without
-// lines (the rain and the mouse alone) lights from the shifts' bytes as they are and skips still chunks.
-template <bool rowsInside, bool lines, bool whole>
+// lines (the rain and the mouse alone) lights from the shifts' bytes as they are and skips still chunks, and
+// its chunks no shift can move past the frame's sides (columnsInside) need no column clamp either.
+template <bool rowsInside, bool lines, bool mouse, bool whole, bool columnsInside = false>
 ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, int32_t x, int n,
-                                                                 __m512i columns, bool mouse) {
+                                                                 __m512i columns) {
     const RowJob& j = c.j;
     const __m512i zero = _mm512_setzero_si512();
     const __mmask32 valid = whole ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
-    const uint16_t* shifts = j.shifts + (x - j.shiftsFrom);
+    const uint16_t* shifts = c.shifts + (x - c.shiftsFrom);
     const __m512i p =
         !mouse ? zero : (whole ? _mm512_loadu_si512(shifts) : _mm512_maskz_loadu_epi16(valid, shifts));
-    uint8_t* out = j.out + x * 3;
+    uint8_t* out = c.out + x * 3;
     if (!lines && !_mm512_test_epi16_mask(p, p)) {
         std::memcpy(out, c.own + x * 3, whole ? 96 : (size_t)n * 3);
         return;
@@ -101,7 +107,10 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
     }
     __m512i sx = dx;
     if (lines && j.columns) sx = _mm512_adds_epi16(sx, _mm512_maskz_loadu_epi16(valid, j.columns + x));
-    sx = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(sx, columns), zero), c.maxX);
+    if (columnsInside)
+        sx = _mm512_add_epi16(sx, columns);
+    else
+        sx = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(sx, columns), zero), c.maxX);
     __m512i sy = _mm512_adds_epi16(dy, c.sourceRow);
     if (!rowsInside) sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), c.maxY);
     const __m512i lo = _mm512_madd_epi16(_mm512_unpacklo_epi16(sy, sx), c.weights);
@@ -109,9 +118,9 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
     const bool wide =
         rowsInside || !(_mm512_cmpgt_epi32_mask(lo, c.limit) | _mm512_cmpgt_epi32_mask(hi, c.limit));
     if (wide) {
-        if (c.aheadRow + x * 3 + 64 < j.readLimit) {
-            __builtin_prefetch(j.source + c.aheadRow + x * 3, 0, 2);
-            __builtin_prefetch(j.source + c.aheadRow + x * 3 + 64, 0, 2);
+        if (x * 3 < c.aheadBelow) {
+            __builtin_prefetch(c.ahead + x * 3, 0, 2);
+            __builtin_prefetch(c.ahead + x * 3 + 64, 0, 2);
         }
         // The masked forms name every input: the plain ones leave a register undefined, which the compiler
         // warns of.
@@ -148,41 +157,100 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
     lightPixels(out, light, n);
 }
 
-// Whole chunks, then the run's last few pixels as one masked chunk.
-template <bool rowsInside, bool lines>
-ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
-    __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);
-    asm("" : "+v"(step), "+v"(bias));
-    const SpanContext c{j, x1, _mm512_set1_epi16((int16_t)(j.width - 1)),
-                        _mm512_set1_epi16((int16_t)(j.height - 1)), _mm512_set1_epi16(shiftedRow16(j)),
-                        _mm512_set1_epi32((3 << 16) | j.stride), _mm512_set1_epi32(j.readLimit),
-                        _mm512_set1_epi16((int16_t)j.rowLight), _mm512_loadu_si512(kPack.first),
-                        _mm512_loadu_si512(kPack.second), _mm512_loadu_si512(kPack.spread[0]),
-                        _mm512_loadu_si512(kPack.spread[1]), bias, j.source + (size_t)j.row * j.stride,
-                        reinterpret_cast<const int*>(j.source),
-                        // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water
-                        // reaches.
-                        (int64_t)(j.row + 34) * j.stride};
+// Whole chunks, then the run's last few pixels as one masked chunk. Step and bias come from the caller,
+// which keeps them in registers.
+template <bool rowsInside, bool lines, bool mouse>
+ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j, int32_t x0, int32_t x1,
+                                                                __m512i step, __m512i bias) {
+    // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
+    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
+    const SpanContext c{j,
+                        x1,
+                        _mm512_set1_epi16((int16_t)(j.width - 1)),
+                        _mm512_set1_epi16((int16_t)(j.height - 1)),
+                        _mm512_set1_epi16(shiftedRow16(j)),
+                        _mm512_set1_epi32((3 << 16) | j.stride),
+                        _mm512_set1_epi32(j.readLimit),
+                        _mm512_set1_epi16((int16_t)j.rowLight),
+                        _mm512_loadu_si512(kPack.first),
+                        _mm512_loadu_si512(kPack.second),
+                        _mm512_loadu_si512(kPack.spread[0]),
+                        _mm512_loadu_si512(kPack.spread[1]),
+                        bias,
+                        j.source + (size_t)j.row * j.stride,
+                        j.source + aheadRow,
+                        j.readLimit - aheadRow - 64,
+                        j.shifts,
+                        j.shiftsFrom,
+                        j.out,
+                        reinterpret_cast<const int*>(j.source)};
     __m512i columns = _mm512_add_epi16(_mm512_loadu_si512(kLane), _mm512_set1_epi16((int16_t)x0));
+    // Chunks that start here or later and no later than the last one lie farther than the largest shift
+    // from both sides.
+    const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 32 - kMaxShift;
     int32_t x = x0;
-    for (; x + 32 <= x1; x += 32, columns = _mm512_add_epi16(columns, step))
-        spanChunk<rowsInside, lines, true>(c, x, 32, columns, mouse);
-    if (x < x1) spanChunk<rowsInside, lines, false>(c, x, x1 - x, columns, mouse);
+    for (; x + 32 <= x1; x += 32, columns = _mm512_add_epi16(columns, step)) {
+        if (!lines && x >= insideFrom && x <= insideLast)
+            spanChunk<rowsInside, lines, mouse, true, true>(c, x, 32, columns);
+        else
+            spanChunk<rowsInside, lines, mouse, true>(c, x, 32, columns);
+    }
+    if (x < x1) spanChunk<rowsInside, lines, mouse, false>(c, x, x1 - x, columns);
 }
+
+// Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
+#define ORVO_CHUNK_CONSTANTS                                                                                 \
+    __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);                               \
+    asm("" : "+v"(step), "+v"(bias))
+
+template <bool rowsInside, bool lines, bool mouse>
+ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
+    ORVO_CHUNK_CONSTANTS;
+    chunkRun<rowsInside, lines, mouse>(j, x0, x1, step, bias);
+}
+
+// A piece of a block row: 256 columns, whose source rows (the row's own and those the water reaches) stay in
+// the first-level cache from one row to the next.
+constexpr int32_t kBlockPiece = 256;
+
+template <bool rowsInside, bool mouse>
+ORVO_AVX512 void spanBlockChunks(const RowJob& first, int32_t rows, int32_t shiftsStride, int32_t x0,
+                                 int32_t x1) {
+    ORVO_CHUNK_CONSTANTS;
+    for (int32_t from = x0; from < x1; from += kBlockPiece) {
+        const int32_t to = x1 - from < kBlockPiece ? x1 : from + kBlockPiece;
+        RowJob j = first;
+        for (int32_t r = 0; r < rows; ++r, ++j.row, j.out += j.stride, j.shifts += shiftsStride)
+            chunkRun<rowsInside, false, mouse>(j, from, to, step, bias);
+    }
+}
+#undef ORVO_CHUNK_CONSTANTS
 
 } // namespace
 
 void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    const bool inside = rowStaysInside(j), lines = j.columns || j.rowShift || j.rowLight;
-    if (inside && !lines)
-        spanChunks<true, false>(j, x0, x1, mouse);
-    else if (inside)
-        spanChunks<true, true>(j, x0, x1, mouse);
-    else if (!lines)
-        spanChunks<false, false>(j, x0, x1, mouse);
+    using Chunks = void (*)(const RowJob&, int32_t, int32_t);
+    // By whether rows stay inside, lines and mouse shifts.
+    static constexpr Chunks kChunks[2][2][2] = {
+        {{spanChunks<false, false, false>, spanChunks<false, false, true>},
+         {spanChunks<false, true, false>, spanChunks<false, true, true>}},
+        {{spanChunks<true, false, false>, spanChunks<true, false, true>},
+         {spanChunks<true, true, false>, spanChunks<true, true, true>}}};
+    const bool lines = j.columns || j.rowShift || j.rowLight;
+    kChunks[rowStaysInside(j)][lines][mouse](j, x0, x1);
+}
+
+void spanBlockAvx512(const RowJob& first, int32_t rows, int32_t shiftsStride, int32_t x0, int32_t x1,
+                     bool mouse) {
+    RowJob last = first;
+    last.row += rows - 1;
+    const bool inside = rowStaysInside(first) && rowStaysInside(last);
+    if (inside)
+        mouse ? spanBlockChunks<true, true>(first, rows, shiftsStride, x0, x1)
+              : spanBlockChunks<true, false>(first, rows, shiftsStride, x0, x1);
     else
-        spanChunks<false, true>(j, x0, x1, mouse);
+        mouse ? spanBlockChunks<false, true>(first, rows, shiftsStride, x0, x1)
+              : spanBlockChunks<false, false>(first, rows, shiftsStride, x0, x1);
 }
 #undef ORVO_AVX512
 #endif
