@@ -157,11 +157,12 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
     lightPixels(out, light, n);
 }
 
-// Whole chunks, then the run's last few pixels as one masked chunk. Step and bias come from the caller,
-// which keeps them in registers.
+// Whole chunks, then the run's last few pixels as one masked chunk.
 template <bool rowsInside, bool lines, bool mouse>
-ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j, int32_t x0, int32_t x1,
-                                                                __m512i step, __m512i bias) {
+ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j, int32_t x0, int32_t x1) {
+    // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
+    __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);
+    asm("" : "+v"(step), "+v"(bias));
     // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
     const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
     const SpanContext c{j,
@@ -198,15 +199,9 @@ ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j,
     if (x < x1) spanChunk<rowsInside, lines, mouse, false>(c, x, x1 - x, columns);
 }
 
-// Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
-#define ORVO_CHUNK_CONSTANTS                                                                                 \
-    __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);                               \
-    asm("" : "+v"(step), "+v"(bias))
-
 template <bool rowsInside, bool lines, bool mouse>
 ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
-    ORVO_CHUNK_CONSTANTS;
-    chunkRun<rowsInside, lines, mouse>(j, x0, x1, step, bias);
+    chunkRun<rowsInside, lines, mouse>(j, x0, x1);
 }
 
 // A piece of a block row: 256 columns, whose source rows (the row's own and those the water reaches) stay in
@@ -216,15 +211,13 @@ constexpr int32_t kBlockPiece = 256;
 template <bool rowsInside, bool mouse>
 ORVO_AVX512 void spanBlockChunks(const RowJob& first, int32_t rows, int32_t shiftsStride, int32_t x0,
                                  int32_t x1) {
-    ORVO_CHUNK_CONSTANTS;
     for (int32_t from = x0; from < x1; from += kBlockPiece) {
         const int32_t to = x1 - from < kBlockPiece ? x1 : from + kBlockPiece;
         RowJob j = first;
         for (int32_t r = 0; r < rows; ++r, ++j.row, j.out += j.stride, j.shifts += shiftsStride)
-            chunkRun<rowsInside, false, mouse>(j, from, to, step, bias);
+            chunkRun<rowsInside, false, mouse>(j, from, to);
     }
 }
-#undef ORVO_CHUNK_CONSTANTS
 
 } // namespace
 
