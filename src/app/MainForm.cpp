@@ -3,6 +3,7 @@
 #include "ExeDir.h"
 #include "OptionAdapters.h"
 #include "StartupRegistration.h"
+#include "effect/DesktopSurface.h"
 #include "effect/MouseDrops.h"
 #include "effect/RippleMessages.h"
 #include "effect/RunControl.h"
@@ -51,6 +52,7 @@ void TMainForm::FormCreate(Component*) {
     TrayIcon->setIconIndex(0);
     effect_ = std::make_unique<effect::EffectContext>(this);
     effect::OpenDesktopKey(*effect_);
+    taskbarCreated_ = port().registerMessage("TaskbarCreated");
 
     const int screenW = port().screenWidth(), screenH = port().screenHeight();
     ScreenAspect = static_cast<double>(screenW) / (screenH > 0 ? screenH : 1);
@@ -105,6 +107,10 @@ bool TMainForm::wndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, int
         TrayIcon->restore();
         return true;
     default:
+        if (taskbarCreated_ && message == taskbarCreated_) {
+            if (effect_) effect::ShellRestarted(*effect_);
+            return true;
+        }
         return effect_ && effect::HandleRippleMessage(*effect_, message, wParam, lParam);
     }
 }

@@ -179,6 +179,7 @@ private:
     void publishNotify(const char* name, void (TMainForm::*handler)(Component*));
     std::unique_ptr<OptionControlAdapters> optionControls_;
     std::unique_ptr<effect::EffectContext> effect_;
+    uint32_t taskbarCreated_ = 0; // the shell started again: its windows are new
     void buildTrayMenu();
 };
 

@@ -1,5 +1,6 @@
 #include "DesktopCapture.h"
 
+#include "DesktopSurface.h"
 #include "DesktopWindows.h"
 #include "EffectHost.h"
 #include "MirrorBand.h"
@@ -8,6 +9,7 @@
 #include "framework/Image.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace orvo::effect {
@@ -24,10 +26,6 @@ void makePreview(EffectContext& c, Bitmap& preview) {
     c.Desktop.PreviewOffsetY = (image.height() - height) / 2;
 }
 
-bool captureWholeScreen(Bitmap& preview) {
-    return port().captureScreen({0, 0, port().screenWidth(), port().screenHeight()}, preview.view());
-}
-
 void frame(Bitmap& preview) {
     preview.canvas().frameRect({0, 0, preview.width(), preview.height()}, clBlack);
 }
@@ -36,34 +34,61 @@ void frame(Bitmap& preview) {
 
 namespace {
 
+// What a capture reads: the screen itself with the other windows out of the way, or the shell's layers,
+// which print themselves whatever covers them.
+struct CaptureSources {
+    WindowHandle withoutIcons = 0, withIcons = 0; // 0: the screen
+};
+
+bool copy(WindowHandle from, const Rect& source, Bitmap& into) {
+    return from ? port().printWindow(from, source, into.view()) : port().captureScreen(source, into.view());
+}
+
+bool capturePictures(EffectContext& c, const CaptureSources& from, Bitmap& shot, bool reflectIcons,
+                     std::optional<MirrorBand>& band, const std::function<void()>& showIcons) {
+    const Rect screen{0, 0, port().screenWidth(), port().screenHeight()};
+    const Rect region = c.Plan.EffectRegion;
+    bool ok = copy(from.withoutIcons, screen, c.Desktop.PreviewWithoutIcons);
+    if (reflectIcons) showIcons();
+    const WindowHandle snapshotFrom = reflectIcons ? from.withIcons : from.withoutIcons;
+    if (band)
+        ok = band->capture(snapshotFrom) && ok;
+    else if (!shot.isEmpty())
+        ok = copy(snapshotFrom, rectOfSize(region.left, region.top, shot.width(), shot.height()), shot) && ok;
+    if (!reflectIcons) showIcons();
+    return copy(from.withIcons, screen, c.Desktop.PreviewWithIcons) && ok;
+}
+
+// Without hiding anyone, where the shell has a wallpaper layer that prints itself; false where any
+// picture could not be had that way.
+bool captureFromLayers(EffectContext& c, const DesktopLayers& layers, Bitmap& shot, bool reflectIcons,
+                       std::optional<MirrorBand>& band) {
+    if (!layers.Wallpaper) return false;
+    const CaptureSources from{layers.Wallpaper, layers.IconsShown ? layers.IconHost : layers.Wallpaper};
+    return capturePictures(c, from, shot, reflectIcons, band, [] {});
+}
+
+void captureScreenHidingWindows(EffectContext& c, const DesktopLayers& layers, Bitmap& shot,
+                                bool reflectIcons, std::optional<MirrorBand>& band) {
+    port().invalidateScreen();
+    HiddenWindowsScope hidden(c);
+    capturePictures(c, {}, shot, reflectIcons, band, [&] { ShowDesktopIcons(layers); });
+}
+
 void captureInto(EffectContext& c, Bitmap& shot, bool reflectIcons, bool mirror,
                  const Rect& mirrorSourceRect) {
-    const Rect region = c.Plan.EffectRegion;
     // Everything that allocates happens before the windows go.
     makePreview(c, c.Desktop.PreviewWithIcons);
     makePreview(c, c.Desktop.PreviewWithoutIcons);
-    if (!c.Desktop.Canvas.Bound) {
-        c.Desktop.Canvas.Window = FindDesktopIconView().iconView;
-        c.Desktop.Canvas.Bound = true;
-    }
+    FindLayersForCapture(c);
+    const DesktopLayers layers = c.Desktop.Surface.Layers;
     std::optional<MirrorBand> band;
     if (mirror) band.emplace(mirrorSourceRect, shot.width(), shot.height());
 
-    port().invalidateScreen();
     c.Desktop.AppliedMirror = mirror;
     c.Desktop.AppliedIcons = reflectIcons;
-    {
-        HiddenWindowsScope hidden(c);
-        captureWholeScreen(c.Desktop.PreviewWithoutIcons);
-        if (reflectIcons) ShowDesktopIcons();
-        if (band)
-            band->capture();
-        else if (!shot.isEmpty())
-            port().captureScreen(rectOfSize(region.left, region.top, shot.width(), shot.height()),
-                                 shot.view());
-        if (!reflectIcons) ShowDesktopIcons();
-        captureWholeScreen(c.Desktop.PreviewWithIcons);
-    }
+    if (!captureFromLayers(c, layers, shot, reflectIcons, band))
+        captureScreenHidingWindows(c, layers, shot, reflectIcons, band);
     frame(c.Desktop.PreviewWithoutIcons);
     frame(c.Desktop.PreviewWithIcons);
     if (band) {

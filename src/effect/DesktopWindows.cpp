@@ -4,14 +4,6 @@
 
 namespace orvo::effect {
 
-DesktopIconView FindDesktopIconView() {
-    DesktopIconView v;
-    v.desktop = port().findWindow("Progman", "Program Manager");
-    if (v.desktop) v.viewHost = port().findChildWindow(v.desktop, "SHELLDLL_DefView", "");
-    if (v.viewHost) v.iconView = port().findChildWindow(v.viewHost, "SysListView32", "FolderView");
-    return v;
-}
-
 namespace {
 
 // Other programs' windows are asked to hide or show and not waited for: one whose program stopped serving
@@ -61,15 +53,19 @@ void ShowHiddenWindows(EffectContext& c) {
     }
 }
 
-void ShowDesktopIcons() {
-    const DesktopIconView v = FindDesktopIconView();
+void ShowDesktopIcons(const DesktopLayers& layers) {
+    std::vector<WindowHandle> toShow;
+    // Showing a child the user hid would bring back the icons for good.
+    if (layers.IconsShown) toShow = {layers.IconView, layers.ViewHost};
+    toShow.push_back(layers.IconHost);
+    if (layers.Desktop != layers.IconHost) toShow.push_back(layers.Desktop);
     std::vector<WindowHandle> shown;
-    for (WindowHandle w : {v.iconView, v.viewHost, v.desktop})
+    for (WindowHandle w : toShow)
         if (w && !port().isWindowHung(w) && port().showWindowWithoutWaiting(w, ShowMode::ShowNoActivate))
             shown.push_back(w);
     // The next capture wants the icons on the screen, not just on their way.
     waitUntilSettled(shown, true);
-    if (v.desktop) port().updateWindowWithin(v.desktop, kRepaintWaitMs);
+    if (layers.IconHost) port().updateWindowWithin(layers.IconHost, kRepaintWaitMs);
 }
 
 HiddenWindowsScope::HiddenWindowsScope(EffectContext& c)

@@ -3,6 +3,8 @@
 // Everything the main window calls of the desktop effect.
 #include "ApplySettings.h"
 #include "DesktopCapture.h"
+#include "DesktopLayers.h"
+#include "DesktopSurface.h"
 #include "DesktopWindows.h"
 #include "EffectBuffers.h"
 #include "EffectContext.h"

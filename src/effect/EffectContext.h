@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopLayers.h"
 #include "EffectBuffer.h"
 #include "FrameBuffers.h"
 #include "LineRenderRows.h"
@@ -98,10 +99,13 @@ struct EffectHandoffs {
     RenderFailure Failure;                // render sets it as it stops on an error, main reports it
 };
 
-// Where frames are painted: the desktop's icon view, or the whole screen (window 0) where there is none.
-struct DesktopSurface {
-    bool Bound = false;
-    WindowHandle Window = 0;
+// Where frames are painted: the shell's layers as last found and the window chosen among them.
+struct DesktopSurfaceState {
+    bool Found = false;
+    uint64_t FoundAt = 0; // tick count
+    DesktopLayers Layers;
+    PaintSurface Paint;
+    WindowHandle AskedForLayer = 0; // the desktop window last asked for a wallpaper layer
 };
 
 // The desktop's wallpaper values as last seen, to notice a change.
@@ -113,7 +117,7 @@ struct WallpaperState {
 
 // The main thread's own: the desktop it captures and paints on.
 struct DesktopState {
-    DesktopSurface Canvas;
+    DesktopSurfaceState Surface;
     Bitmap PreviewWithIcons{0, 0, 24};
     Bitmap PreviewWithoutIcons{0, 0, 24};
     int32_t PreviewOffsetY = 0;

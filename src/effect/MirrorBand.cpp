@@ -20,9 +20,9 @@ MirrorBand::MirrorBand(const Rect& source, int width, int height)
     }
 }
 
-void MirrorBand::capture() {
+bool MirrorBand::capture(WindowHandle window) {
     const int height = band_.height();
-    if (band_.isEmpty()) return;
+    if (band_.isEmpty()) return true;
     PixelView view = band_.view();
     Rect visible = source_;
     if (aboveScreen_ < height) {
@@ -32,7 +32,7 @@ void MirrorBand::capture() {
         visible = {source_.left, 0, source_.right, 1};
         view.height = 1;
     }
-    port().captureScreen(visible, view);
+    return window ? port().printWindow(window, visible, view) : port().captureScreen(visible, view);
 }
 
 void MirrorBand::flipInto(Bitmap& snapshot) {

@@ -2,6 +2,7 @@
 
 #include "framework/Bitmap.h"
 #include "platform/Geometry.h"
+#include "platform/Port.h"
 
 namespace orvo::effect {
 
@@ -11,8 +12,9 @@ class MirrorBand {
 public:
     // Makes the scratch picture; call before the windows are hidden.
     MirrorBand(const Rect& source, int width, int height);
-    // Copies the band from the screen; the only part that needs the windows hidden.
-    void capture();
+    // Copies the band from the screen (window 0), the only part that needs the windows hidden, or from
+    // what `window` prints of it; false when nothing could be had.
+    bool capture(WindowHandle window = 0);
     // Writes the band upside down into the snapshot: its top row becomes the snapshot's bottom row.
     void flipInto(Bitmap& snapshot);
 

@@ -1,5 +1,7 @@
 #include "MouseDrops.h"
 
+#include "DesktopSurface.h"
+
 #include "RippleMessages.h"
 #include "RunControl.h"
 
@@ -34,12 +36,12 @@ void FrameBlit(EffectContext& c) {
     const uint64_t generation = c.Shared.Frame.generation();
     if (generation == c.Desktop.ShownGeneration) return;
     c.Desktop.ShownGeneration = generation;
+    const WindowHandle surface = SurfaceToPaint(c);
     c.Shared.Frame.withFrame([&](Bitmap& frame, uint8_t* rowsChanged) {
         const PixelView view = frame.view();
         const std::vector<RowRange>& rows = c.Desktop.Shown.rowsToPaint(view, rowsChanged);
         if (!rows.empty())
-            port().paintOnWindow(c.Desktop.Canvas.Window, c.Plan.EffectRegion.left, c.Plan.EffectRegion.top,
-                                 view, rows);
+            port().paintOnWindow(surface, c.Plan.EffectRegion.left, c.Plan.EffectRegion.top, view, rows);
     });
 }
 

@@ -114,6 +114,8 @@ public:
     // Top-level windows in z-order, topmost first.
     virtual std::vector<WindowHandle> topLevelWindows() = 0;
     virtual WindowHandle parentWindow(WindowHandle window) = 0;
+    // The window's class name; empty once the window is gone.
+    virtual std::string windowClassName(WindowHandle window) = 0;
     virtual uint32_t windowProcessId(WindowHandle window) = 0;
     virtual uint32_t currentProcessId() = 0;
     virtual bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
@@ -128,6 +130,11 @@ public:
     // updateWindow, waiting at most about `milliseconds` for the window's thread; false when it did not
     // answer in time.
     virtual bool updateWindowWithin(WindowHandle window, unsigned milliseconds) = 0;
+    // sendMessage, waiting at most about `milliseconds`; false when the window did not answer in time.
+    virtual bool sendMessageWithin(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                                   unsigned milliseconds) = 0;
+    // The number the system gives a message name, the same in every process; 0 on failure.
+    virtual uint32_t registerMessage(const std::string& name) = 0;
 
     // Screen and desktop
     virtual int screenWidth() = 0;
@@ -137,10 +144,15 @@ public:
     virtual int displayRefreshRate() = 0;
     // Pixels per logical inch of the display: 96 at 100 %, 144 at 150 %.
     virtual int displayDpi() = 0;
+    // The system's version as major * 100 + minor: 601 for Windows 7, 1000 for Windows 10 and 11.
+    virtual int systemVersion() = 0;
     // Copies `source` (screen pixels) into `target`, stretched to the target's size; false on failure.
     virtual bool captureScreen(const Rect& source, const PixelView& target) = 0;
-    // Paints the given rows of `pixels`, the picture's top-left corner at (x, y) of `window`'s client
-    // area (0: the whole screen).
+    // As captureScreen, but what `window` paints of `source` itself, whatever covers it or lies over it
+    // on the screen: the window is asked to print itself. False when it cannot be asked or gives nothing.
+    virtual bool printWindow(WindowHandle window, const Rect& source, const PixelView& target) = 0;
+    // Paints the given rows of `pixels` on `window` (0: the whole screen), the picture's top-left corner
+    // at the screen point (x, y). Nothing is painted on a window that is gone or hidden.
     virtual void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                                const std::vector<RowRange>& rows) = 0;
     virtual void invalidateScreen() = 0;

@@ -78,6 +78,7 @@ TTrayIcon::TTrayIcon(Component* owner)
     options.className = "TTrayIconWindow";
     options.toolWindow = true;
     notifyWindow_ = port().createWindow(options, this);
+    taskbarCreated_ = port().registerMessage("TaskbarCreated");
     data_.window = notifyWindow_;
     data_.id = static_cast<unsigned>(reinterpret_cast<uintptr_t>(this));
     data_.callbackMessage = kCallbackMessage;
@@ -223,6 +224,11 @@ intptr_t TTrayIcon::doMessage(uint32_t message, uintptr_t, intptr_t lParam) {
     if (message == msg::QueryEndSession) return 1;
     if (message == kEndSession) {
         endSession();
+        return 0;
+    }
+    if (taskbarCreated_ && message == taskbarCreated_) {
+        // A new shell knows nothing of the icon; one that refuses now gets it at its next start.
+        if (visible_) port().trayIcon(TrayAction::Add, record());
         return 0;
     }
     if (message != kCallbackMessage) return 0;

@@ -102,6 +102,7 @@ private:
     bool hide_ = true;
     bool animate_ = false;
     WindowHandle notifyWindow_ = 0;
+    uint32_t taskbarCreated_ = 0; // the shell's word that it started (again) and shows no icon of ours
     int hookId_ = 0;
     std::string pendingIcons_, pendingMenu_;
 };

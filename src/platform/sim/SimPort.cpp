@@ -1,5 +1,7 @@
 #include "SimPort.h"
 
+#include "SimPixels.h"
+
 #include "../Messages.h"
 #include "../ProfileText.h"
 
@@ -20,18 +22,6 @@ std::string lower(std::string s) {
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-uint32_t readPixel(const PixelView& v, int x, int y) { // y counts from the top
-    const uint8_t* p = v.bits + static_cast<size_t>(v.height - 1 - y) * v.stride + x * (v.bitsPerPixel / 8);
-    return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-}
-
-void writePixel(const PixelView& v, int x, int y, uint32_t rgb) {
-    uint8_t* p = v.bits + static_cast<size_t>(v.height - 1 - y) * v.stride + x * (v.bitsPerPixel / 8);
-    p[0] = rgb & 0xFF;
-    p[1] = (rgb >> 8) & 0xFF;
-    p[2] = (rgb >> 16) & 0xFF;
 }
 
 } // namespace
@@ -58,20 +48,6 @@ WindowHandle SimPort::addForeignWindow(const std::string& className, const std::
     windows_[h] = w;
     zOrder_.insert(zOrder_.begin(), h);
     return h;
-}
-
-SimPort::DesktopShell SimPort::addDesktopShell() {
-    const Rect screen{0, 0, screenW_, screenH_};
-    DesktopShell shell;
-    shell.desktop = addForeignWindow("Progman", "Program Manager", screen, true, 77);
-    shell.viewHost = addForeignWindow("SHELLDLL_DefView", "", screen, true, 77);
-    shell.iconView = addForeignWindow("SysListView32", "FolderView", screen, true, 77);
-    windows_[shell.viewHost].parent = shell.desktop;
-    windows_[shell.iconView].parent = shell.viewHost;
-    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), shell.desktop), zOrder_.end());
-    zOrder_.push_back(shell.desktop);
-    shell_ = shell;
-    return shell;
 }
 
 SimWindow* SimPort::window(WindowHandle handle) {
@@ -152,8 +128,10 @@ void SimPort::showWindow(WindowHandle window, ShowMode mode) {
 }
 
 bool SimPort::isWindowVisible(WindowHandle window) {
-    SimWindow* w = this->window(window);
-    return w && w->visible;
+    // As the system has it: a child shows only while every window above it does.
+    for (SimWindow* w = this->window(window); w; w = this->window(w->parent))
+        if (!w->visible) return false;
+    return this->window(window) != nullptr;
 }
 
 bool SimPort::isWindow(WindowHandle window) {
@@ -244,6 +222,11 @@ WindowHandle SimPort::parentWindow(WindowHandle window) {
     return w ? w->parent : 0;
 }
 
+std::string SimPort::windowClassName(WindowHandle window) {
+    SimWindow* w = this->window(window);
+    return w ? w->className : std::string();
+}
+
 uint32_t SimPort::windowProcessId(WindowHandle window) {
     SimWindow* w = this->window(window);
     return w ? w->processId : 0;
@@ -268,74 +251,9 @@ intptr_t SimPort::sendMessage(WindowHandle window, uint32_t message, uintptr_t w
         ++waitsOnStoppedWindows_;
         return 0;
     }
+    handleShellRequest(window, message);
     if (!w || !w->client) return 0;
     return w->client->handleMessage(message, wParam, lParam);
-}
-
-// ---- screen ----
-
-std::vector<uint32_t> SimPort::composeScreen() {
-    std::vector<uint32_t> screen = wallpaper_;
-    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        const SimWindow& w = windows_[*it];
-        if (!w.visible || w.parent) continue;
-        if (*it == shell_.desktop) {
-            if (isWindowVisible(shell_.viewHost) && isWindowVisible(shell_.iconView))
-                for (size_t i = 0; i < screen.size(); ++i)
-                    if (icons_[i] != kNoIcon) screen[i] = icons_[i];
-            continue;
-        }
-        Rect r = w.bounds.intersected({0, 0, screenW_, screenH_});
-        const int ww = w.bounds.width();
-        const bool hasPixels = w.pixels.size() == static_cast<size_t>(ww) * w.bounds.height();
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) {
-                int lx = x - w.bounds.left, ly = y - w.bounds.top;
-                if (!w.region.empty() && std::none_of(w.region.begin(), w.region.end(), [&](const Rect& q) {
-                        return q.contains({lx, ly});
-                    }))
-                    continue;
-                screen[static_cast<size_t>(y) * screenW_ + x] =
-                    hasPixels ? w.pixels[static_cast<size_t>(ly) * ww + lx] : w.fillColor;
-            }
-    }
-    return screen;
-}
-
-bool SimPort::captureScreen(const Rect& source, const PixelView& target) {
-    if (source.isEmpty() || target.width <= 0 || target.height <= 0 || !target.bits) return false;
-    std::vector<uint32_t> screen = composeScreen();
-    for (int y = 0; y < target.height; ++y) {
-        int sy = source.top + static_cast<int>(static_cast<int64_t>(y) * source.height() / target.height);
-        for (int x = 0; x < target.width; ++x) {
-            int sx = source.left + static_cast<int>(static_cast<int64_t>(x) * source.width() / target.width);
-            uint32_t c = (sx >= 0 && sy >= 0 && sx < screenW_ && sy < screenH_)
-                             ? screen[static_cast<size_t>(sy) * screenW_ + sx]
-                             : 0;
-            writePixel(target, x, y, c);
-        }
-    }
-    return true;
-}
-
-void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
-                            const std::vector<RowRange>& rows) {
-    // Painting on the desktop (or the screen) lands in the wallpaper layer, under every window.
-    Rect origin{0, 0, 0, 0};
-    if (window) {
-        SimWindow* w = this->window(window);
-        if (!w) return;
-        origin = w->bounds;
-    }
-    for (const RowRange& range : rows)
-        for (int py = std::max(range.top, 0); py < std::min(range.bottom, pixels.height); ++py) {
-            ++paintedRows_;
-            for (int px = 0; px < pixels.width; ++px) {
-                int sx = origin.left + x + px, sy = origin.top + y + py;
-                if (sx < 0 || sy < 0 || sx >= screenW_ || sy >= screenH_) continue;
-                wallpaper_[static_cast<size_t>(sy) * screenW_ + sx] = readPixel(pixels, px, py);
-            }
-        }
 }
 
 void SimPort::setKeyDown(int vk, bool down) {

@@ -31,6 +31,18 @@ struct SimWindow {
     bool serving = true;
     bool reportedHung = false;
     std::vector<ShowMode> pendingShows;
+    bool cloaked = false; // shown by its style, kept off the screen by the system (another virtual desktop)
+};
+
+// How the shell lays out its desktop windows; each covers the screen, at the bottom of the z-order.
+enum class ShellLayout {
+    // "Progman" > "SHELLDLL_DefView" > "SysListView32": the icon view paints the wallpaper and the icons.
+    Classic,
+    // A top-level "WorkerW" holds the view host; an empty "WorkerW" right behind it paints the wallpaper;
+    // "Progman" stays last. The icon view shows only its icons.
+    Worker,
+    // "Progman" holds the view host and, behind it, a child "WorkerW" that paints the wallpaper.
+    ProgmanWorker,
 };
 
 struct ShellCall {
@@ -77,14 +89,29 @@ public:
     // Safety net for loops run against the simulation: getMessage answers "quit" past this virtual time.
     void setVirtualTimeLimit(uint64_t ms) { timeLimit_ = ms; }
 
+    // The wallpaper, under every window; what is painted on the desktop lies over it (composeScreen).
     std::vector<uint32_t>& wallpaper() { return wallpaper_; }
-    // A desktop shell: "Progman"/"Program Manager" at the bottom of the z-order with the children
-    // "SHELLDLL_DefView" and "SysListView32"/"FolderView", all covering the screen. The desktop window
-    // shows the wallpaper, and the icon layer over it while all three are visible.
+    // A desktop shell of the given layout. Sent 0x052C, its desktop window switches to `onRequest`, as the
+    // shell of Windows 8 and later does for programs that want to paint behind the icons.
     struct DesktopShell {
         WindowHandle desktop = 0, viewHost = 0, iconView = 0;
+        WindowHandle iconHost = 0;       // the top-level window holding the view host
+        WindowHandle wallpaperLayer = 0; // paints the wallpaper behind the icons; none in the classic layout
     };
-    DesktopShell addDesktopShell();
+    DesktopShell addDesktopShell(ShellLayout layout = ShellLayout::Classic,
+                                 ShellLayout onRequest = ShellLayout::Classic);
+    const DesktopShell& desktopShell() const { return shell_; }
+    ShellLayout shellLayout() const { return layout_; }
+    void switchShellLayout(ShellLayout layout);
+    // The shell ends and starts again in the layout it started with: all its windows are new, and it
+    // posts "TaskbarCreated" to every top-level window.
+    DesktopShell restartShell();
+    // "Show desktop icons": hides or shows the view host.
+    void setDesktopIconsShown(bool shown);
+    // The shell's windows answer printWindow unless refused.
+    void setPrintRefused(bool refused) { printRefused_ = refused; }
+    // Calls that painted on a handle naming no window.
+    int paintsOnMissingWindows() const { return paintsOnMissingWindows_; }
     // Top-down, 0x00RRGGBB; kNoIcon lets the wallpaper through.
     std::vector<uint32_t>& desktopIcons() { return icons_; }
     static constexpr uint32_t kNoIcon = 0xFFFFFFFF;
@@ -146,6 +173,7 @@ public:
                                  const std::string& title) override;
     std::vector<WindowHandle> topLevelWindows() override;
     WindowHandle parentWindow(WindowHandle window) override;
+    std::string windowClassName(WindowHandle window) override;
     uint32_t windowProcessId(WindowHandle window) override;
     uint32_t currentProcessId() override { return kOwnProcess; }
     bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
@@ -153,6 +181,9 @@ public:
     bool showWindowWithoutWaiting(WindowHandle window, ShowMode mode) override;
     bool isWindowHung(WindowHandle window) override;
     bool updateWindowWithin(WindowHandle window, unsigned milliseconds) override;
+    bool sendMessageWithin(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                           unsigned milliseconds) override;
+    uint32_t registerMessage(const std::string& name) override;
 
     int screenWidth() override { return screenW_; }
     int screenHeight() override { return screenH_; }
@@ -161,12 +192,16 @@ public:
     void setDisplayRefreshRate(int perSecond) { refreshRate_ = perSecond; }
     int displayDpi() override { return dpi_; }
     void setDisplayDpi(int dpi) { dpi_ = dpi; }
+    int systemVersion() override { return systemVersion_; }
+    void setSystemVersion(int version) { systemVersion_ = version; }
     bool captureScreen(const Rect& source, const PixelView& target) override;
+    bool printWindow(WindowHandle window, const Rect& source, const PixelView& target) override;
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                        const std::vector<RowRange>& rows) override;
     // Rows painted on the desktop so far, over all calls.
     long paintedRows() const { return paintedRows_; }
-    void invalidateScreen() override { ++screenInvalidations_; }
+    // Every window repaints itself: what was painted on the desktop is gone.
+    void invalidateScreen() override;
     Point cursorPosition() override { return cursor_; }
     bool isKeyDown(int virtualKey) override { return keysDown_.count(virtualKey) != 0; }
     void beep() override { ++beeps_; }
@@ -220,11 +255,18 @@ private:
     bool fileReadOnly(const std::string& path) const;
     bool refusedWhileHeld(const std::string& path);
     bool nextDueEvent(uint64_t limit, uint64_t& due) const;
+    bool isShellWindow(WindowHandle window) const;
+    void handleShellRequest(WindowHandle window, uint32_t message);
+    void composeShellWindow(WindowHandle window, std::vector<uint32_t>& screen);
+    void overlay(WindowHandle window, std::vector<uint32_t>& screen, bool onIconsOnly);
+    void drawIcons(std::vector<uint32_t>& screen);
+    std::vector<Rect> shownWindowBounds();
     void deliverDueAt(uint64_t time);
 
     int screenW_, screenH_;
     int refreshRate_ = 60;
     int dpi_ = 96;
+    int systemVersion_ = 1000;
     std::string exePath_ = "C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe";
     std::string commandLine_ = "\"C:\\Program Files\\Orvo Duzada\\OrvoDuzada.exe\"";
     std::map<WindowHandle, SimWindow> windows_;
@@ -236,6 +278,12 @@ private:
     long paintedRows_ = 0;
     std::vector<WindowHandle> updatedWindows_;
     DesktopShell shell_;
+    ShellLayout layout_ = ShellLayout::Classic, startLayout_ = ShellLayout::Classic;
+    ShellLayout onRequest_ = ShellLayout::Classic;
+    bool printRefused_ = false;
+    int paintsOnMissingWindows_ = 0;
+    std::map<WindowHandle, std::vector<uint32_t>> painted_; // per window (0: the screen), kNoIcon unpainted
+    std::map<std::string, uint32_t> registeredMessages_;
     std::vector<uint32_t> icons_;
     Point cursor_;
     std::set<int> keysDown_;

@@ -55,6 +55,7 @@ public:
                                  const std::string& title) override;
     std::vector<WindowHandle> topLevelWindows() override;
     WindowHandle parentWindow(WindowHandle window) override;
+    std::string windowClassName(WindowHandle window) override;
     uint32_t windowProcessId(WindowHandle window) override;
     uint32_t currentProcessId() override;
     bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
@@ -62,13 +63,18 @@ public:
     bool showWindowWithoutWaiting(WindowHandle window, ShowMode mode) override;
     bool isWindowHung(WindowHandle window) override;
     bool updateWindowWithin(WindowHandle window, unsigned milliseconds) override;
+    bool sendMessageWithin(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                           unsigned milliseconds) override;
+    uint32_t registerMessage(const std::string& name) override;
 
     int screenWidth() override;
     int screenHeight() override;
     int displayRefreshRate() override;
     int displayDpi() override;
+    int systemVersion() override;
     Rect workArea() override;
     bool captureScreen(const Rect& source, const PixelView& target) override;
+    bool printWindow(WindowHandle window, const Rect& source, const PixelView& target) override;
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                        const std::vector<RowRange>& rows) override;
     void invalidateScreen() override;

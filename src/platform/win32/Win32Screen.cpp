@@ -54,6 +54,10 @@ void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView
                               const std::vector<RowRange>& rows) {
     if (!drawable(pixels) || rows.empty()) return;
     HWND hwnd = toHwnd(window); // null: the screen
+    // A hidden window's device would take the picture and show none of it.
+    if (hwnd && !IsWindowVisible(hwnd)) return;
+    POINT origin{x, y};
+    if (hwnd) ScreenToClient(hwnd, &origin);
     // On the bare screen the visible windows are left out: the picture lies under them as it would on the
     // desktop's icon view, instead of over everything.
     HDC dc = hwnd ? GetDC(hwnd) : static_cast<HDC>(bareScreen_.dc());
@@ -61,27 +65,27 @@ void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView
     for (const RowRange& range : rows) {
         const Rect part =
             Rect{0, range.top, pixels.width, range.bottom}.intersected({0, 0, pixels.width, pixels.height});
-        if (!part.isEmpty()) drawTopDown(dc, x, y + part.top, pixels, part, drawBuffer_);
+        if (!part.isEmpty()) drawTopDown(dc, origin.x, origin.y + part.top, pixels, part, drawBuffer_);
     }
     if (hwnd) ReleaseDC(hwnd, dc);
 }
 
-bool Win32Port::captureScreen(const Rect& source, const PixelView& target) {
-    if (source.isEmpty() || !drawable(target)) return false;
-    HDC screen = GetDC(nullptr);
-    if (!screen) return false;
-    HDC memory = CreateCompatibleDC(screen);
+namespace {
+
+// Copies `source` of the device `from` (its own coordinates) into `target`, stretched to its size.
+bool copyStretched(HDC from, const Rect& source, const PixelView& target) {
+    HDC memory = CreateCompatibleDC(from);
     BITMAPINFO bmi = bitmapInfo(target);
     void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP dib = CreateDIBSection(from, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
     bool ok = false;
     if (memory && dib && bits) {
         HGDIOBJ previous = SelectObject(memory, dib);
         if (source.width() == target.width && source.height() == target.height) {
-            ok = BitBlt(memory, 0, 0, target.width, target.height, screen, source.left, source.top, SRCCOPY);
+            ok = BitBlt(memory, 0, 0, target.width, target.height, from, source.left, source.top, SRCCOPY);
         } else {
             SetStretchBltMode(memory, COLORONCOLOR);
-            ok = StretchBlt(memory, 0, 0, target.width, target.height, screen, source.left, source.top,
+            ok = StretchBlt(memory, 0, 0, target.width, target.height, from, source.left, source.top,
                             source.width(), source.height(), SRCCOPY);
         }
         GdiFlush();
@@ -89,11 +93,56 @@ bool Win32Port::captureScreen(const Rect& source, const PixelView& target) {
         if (ok) {
             const int stride = dibStride(target.width, target.bitsPerPixel);
             const size_t rowBytes = static_cast<size_t>(target.width) * (target.bitsPerPixel / 8);
-            const auto* from = static_cast<const uint8_t*>(bits);
+            const auto* rows = static_cast<const uint8_t*>(bits);
             for (int y = 0; y < target.height; ++y)
                 std::memcpy(target.bits + static_cast<size_t>(y) * target.stride,
-                            from + static_cast<size_t>(y) * stride, rowBytes);
+                            rows + static_cast<size_t>(y) * stride, rowBytes);
         }
+    }
+    if (dib) DeleteObject(dib);
+    if (memory) DeleteDC(memory);
+    return ok;
+}
+
+// Not in every system's headers: asks for what the compositor shows, where the window draws with it.
+constexpr UINT kPrintFullContent = 2;
+
+bool printed(HWND window, HDC into, const uint32_t* pixels, size_t count) {
+    if (!PrintWindow(window, into, kPrintFullContent) && !PrintWindow(window, into, 0)) return false;
+    GdiFlush();
+    // A window that does not answer leaves the picture as it was made: all zero.
+    return std::any_of(pixels, pixels + count, [](uint32_t p) { return (p & 0xFFFFFF) != 0; });
+}
+
+} // namespace
+
+bool Win32Port::captureScreen(const Rect& source, const PixelView& target) {
+    if (source.isEmpty() || !drawable(target)) return false;
+    HDC screen = GetDC(nullptr);
+    if (!screen) return false;
+    const bool ok = copyStretched(screen, source, target);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+bool Win32Port::printWindow(WindowHandle window, const Rect& source, const PixelView& target) {
+    HWND hwnd = toHwnd(window);
+    RECT bounds{};
+    if (!hwnd || source.isEmpty() || !drawable(target) || !GetWindowRect(hwnd, &bounds)) return false;
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    if (width <= 0 || height <= 0) return false;
+    HDC screen = GetDC(nullptr);
+    if (!screen) return false;
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO bmi = bitmapInfo({nullptr, width, height, 32, width * 4});
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (memory && dib && bits) {
+        HGDIOBJ previous = SelectObject(memory, dib);
+        if (printed(hwnd, memory, static_cast<const uint32_t*>(bits), static_cast<size_t>(width) * height))
+            ok = copyStretched(memory, source.translated(-bounds.left, -bounds.top), target);
+        SelectObject(memory, previous);
     }
     if (dib) DeleteObject(dib);
     if (memory) DeleteDC(memory);
@@ -131,6 +180,22 @@ int Win32Port::displayDpi() {
     const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
     if (screen) ReleaseDC(nullptr, screen);
     return dpi >= 96 ? dpi : 96;
+}
+
+int Win32Port::systemVersion() {
+    // Asked of the kernel's own library: the usual call reports what the program's manifest allows.
+    struct VersionInfo {
+        ULONG size, major, minor, build, platform;
+        WCHAR servicePack[128];
+    } info{};
+    info.size = sizeof info;
+    using GetVersion = LONG(WINAPI*)(VersionInfo*);
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    auto get =
+        ntdll ? reinterpret_cast<GetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")))
+              : nullptr;
+    if (!get || get(&info) != 0) return 601;
+    return static_cast<int>(info.major * 100 + info.minor);
 }
 
 Rect Win32Port::workArea() {

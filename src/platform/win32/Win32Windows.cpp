@@ -49,6 +49,19 @@ bool Win32Port::isWindowHung(WindowHandle window) {
     return IsHungAppWindow(toHwnd(window)) != 0;
 }
 
+bool Win32Port::sendMessageWithin(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                                  unsigned milliseconds) {
+    DWORD_PTR ignored = 0;
+    const bool answered = SendMessageTimeoutA(toHwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG,
+                                              milliseconds, &ignored) != 0;
+    rethrowClientException();
+    return answered;
+}
+
+uint32_t Win32Port::registerMessage(const std::string& name) {
+    return RegisterWindowMessageA(name.c_str());
+}
+
 bool Win32Port::updateWindowWithin(WindowHandle window, unsigned milliseconds) {
     HWND h = toHwnd(window);
     if (ownThread(h)) return UpdateWindow(h) != 0;
@@ -170,6 +183,12 @@ WindowHandle Win32Port::parentWindow(WindowHandle window) {
     // The real parent, not the owner GetParent reports for popups; top-level windows have none.
     HWND parent = GetAncestor(toHwnd(window), GA_PARENT);
     return parent == GetDesktopWindow() ? 0 : fromHwnd(parent);
+}
+
+std::string Win32Port::windowClassName(WindowHandle window) {
+    char name[256];
+    const int length = GetClassNameA(toHwnd(window), name, sizeof name);
+    return length > 0 ? std::string(name, static_cast<size_t>(length)) : std::string();
 }
 
 uint32_t Win32Port::windowProcessId(WindowHandle window) {

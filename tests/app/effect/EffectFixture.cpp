@@ -41,11 +41,15 @@ intptr_t TestHost::handleMessage(uint32_t message, uintptr_t wParam, intptr_t lP
     return 0;
 }
 
-EffectTest::EffectTest()
+EffectTest::EffectTest(const ShellSetup& setup)
     : host((setPort(&sim), sim))
     , effect(&host) {
     host.effect = &effect;
-    shell = sim.addDesktopShell();
+    sim.setSystemVersion(setup.systemVersion);
+    if (setup.present) {
+        shell = sim.addDesktopShell(setup.layout, setup.onRequest);
+        sim.setDesktopIconsShown(setup.iconsShown);
+    }
     std::vector<uint32_t>& wallpaper = sim.wallpaper();
     for (int y = 0; y < sim.screenHeight(); ++y)
         for (int x = 0; x < sim.screenWidth(); ++x)

@@ -48,11 +48,20 @@ public:
     std::unique_ptr<Image> screen, title;
 };
 
+// How the simulated shell is laid out for a test; none at all unless `present`.
+struct ShellSetup {
+    bool present = true;
+    sim::ShellLayout layout = sim::ShellLayout::Classic;
+    sim::ShellLayout onRequest = sim::ShellLayout::Classic; // what the shell switches to when asked
+    bool iconsShown = true;
+    int systemVersion = 1000;
+};
+
 // A 1024 x 768 simulated desktop with a shell, a gradient wallpaper, two other programs' windows and
 // the main window, and an effect context bound to it.
 class EffectTest : public ::testing::Test {
 protected:
-    EffectTest();
+    explicit EffectTest(const ShellSetup& setup = {});
     ~EffectTest() override;
 
     // Settings for a region with mirror source directly above it, as high as the region.

@@ -14,7 +14,7 @@ const Rect kRegion{200, 200, 456, 392};
 
 class RenderThreadTest : public EffectTest {
 protected:
-    RenderThreadTest() { original = sim.wallpaper(); }
+    RenderThreadTest() { original = sim.composeScreen(); }
 
     void startWith(bool mouse, bool automatic) {
         EffectSettings s = settingsFor(kRegion);
@@ -32,19 +32,21 @@ protected:
     }
 
     bool regionChanged() {
+        const std::vector<uint32_t> seen = sim.composeScreen();
         for (int y = kRegion.top; y < kRegion.bottom; ++y)
             for (int x = kRegion.left; x < kRegion.right; ++x) {
                 const size_t i = static_cast<size_t>(y) * sim.screenWidth() + x;
-                if (sim.wallpaper()[i] != original[i]) return true;
+                if (seen[i] != original[i]) return true;
             }
         return false;
     }
     bool outsideUnchanged() {
+        const std::vector<uint32_t> seen = sim.composeScreen();
         for (int y = 0; y < sim.screenHeight(); ++y)
             for (int x = 0; x < sim.screenWidth(); ++x) {
                 if (kRegion.contains({x, y})) continue;
                 const size_t i = static_cast<size_t>(y) * sim.screenWidth() + x;
-                if (sim.wallpaper()[i] != original[i]) return false;
+                if (seen[i] != original[i]) return false;
             }
         return true;
     }
@@ -74,8 +76,8 @@ TEST_F(RenderThreadTest, AClickRipplesTheRegionOnTheDesktopAndNothingElse) {
     EXPECT_TRUE(outsideUnchanged());
 
     // A new wallpaper while running: the snapshot is handed over between steps.
-    std::fill(original.begin(), original.end(), 0x204060);
-    sim.wallpaper() = original;
+    std::fill(sim.wallpaper().begin(), sim.wallpaper().end(), 0x204060);
+    original = sim.composeScreen();
     sim.registryWrite(kDesktopKey, "Wallpaper", "C:\\Windows\\new.bmp");
     OpenDesktopKey(effect);
     sim.registryWrite(kDesktopKey, "Wallpaper", "C:\\Windows\\newer.bmp");

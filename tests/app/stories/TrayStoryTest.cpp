@@ -104,4 +104,21 @@ TEST_F(TrayStory, TheTrayMenuOpensAndExits) {
     EXPECT_FALSE(form->Timer_Ripple->enabled());
 }
 
+TEST_F(TrayStory, ARestartedShellGetsTheIconBackAndTheWaterItsNewWindows) {
+    sim.addDesktopShell(sim::ShellLayout::Classic, sim::ShellLayout::Worker);
+    start();
+    ASSERT_EQ(sim.trayIcons().size(), 1u);
+    const std::string hint = sim.trayIcons()[0].hint;
+    const WindowHandle oldLayer = form->Effect().Desktop.Surface.Paint.Window;
+    ASSERT_EQ(oldLayer, sim.desktopShell().wallpaperLayer);
+
+    sim.restartShell();
+    app->processMessages();
+    ASSERT_EQ(sim.trayIcons().size(), 1u);
+    EXPECT_EQ(sim.trayIcons()[0].hint, hint);
+    EXPECT_EQ(sim.trayIcons()[0].window, form->TrayIcon->handle());
+    EXPECT_NE(form->Effect().Desktop.Surface.Paint.Window, oldLayer);
+    EXPECT_EQ(form->Effect().Desktop.Surface.Paint.Window, sim.desktopShell().wallpaperLayer);
+}
+
 } // namespace

@@ -1,0 +1,248 @@
+// The simulated desktop's shell windows and screen: what each layout shows, and where paint lands.
+#include "SimPort.h"
+
+#include "SimPixels.h"
+
+#include <algorithm>
+
+namespace orvo::sim {
+
+namespace {
+
+constexpr uint32_t kRequestWallpaperLayer = 0x052C;
+
+} // namespace
+
+SimPort::DesktopShell SimPort::addDesktopShell(ShellLayout layout, ShellLayout onRequest) {
+    const Rect screen{0, 0, screenW_, screenH_};
+    DesktopShell shell;
+    shell.desktop = addForeignWindow("Progman", "Program Manager", screen, true, 77);
+    shell.viewHost = addForeignWindow("SHELLDLL_DefView", "", screen, true, 77);
+    shell.iconView = addForeignWindow("SysListView32", "FolderView", screen, true, 77);
+    shell.iconHost = shell.desktop;
+    windows_[shell.viewHost].parent = shell.desktop;
+    windows_[shell.iconView].parent = shell.viewHost;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), shell.desktop), zOrder_.end());
+    zOrder_.push_back(shell.desktop);
+    shell_ = shell;
+    layout_ = startLayout_ = ShellLayout::Classic;
+    onRequest_ = onRequest;
+    switchShellLayout(layout);
+    startLayout_ = layout;
+    return shell_;
+}
+
+void SimPort::switchShellLayout(ShellLayout layout) {
+    if (!shell_.desktop || layout == layout_ || layout_ != ShellLayout::Classic) return;
+    const Rect screen{0, 0, screenW_, screenH_};
+    if (layout == ShellLayout::Worker) {
+        // Both new windows go right above the desktop window, the icons' host in front.
+        shell_.wallpaperLayer = addForeignWindow("WorkerW", "", screen, true, 77);
+        shell_.iconHost = addForeignWindow("WorkerW", "", screen, true, 77);
+        windows_[shell_.viewHost].parent = shell_.iconHost;
+        for (WindowHandle h : {shell_.iconHost, shell_.wallpaperLayer}) {
+            zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), h), zOrder_.end());
+            zOrder_.insert(std::find(zOrder_.begin(), zOrder_.end(), shell_.desktop), h);
+        }
+    } else {
+        shell_.wallpaperLayer = addForeignWindow("WorkerW", "", screen, true, 77);
+        windows_[shell_.wallpaperLayer].parent = shell_.desktop;
+        zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), shell_.wallpaperLayer), zOrder_.end());
+        zOrder_.insert(std::find(zOrder_.begin(), zOrder_.end(), shell_.viewHost) + 1, shell_.wallpaperLayer);
+    }
+    layout_ = layout;
+    painted_.clear(); // the shell repaints its windows in their new places
+}
+
+SimPort::DesktopShell SimPort::restartShell() {
+    const bool iconsShown = shell_.viewHost && windows_[shell_.viewHost].visible;
+    for (WindowHandle h :
+         {shell_.iconView, shell_.viewHost, shell_.wallpaperLayer, shell_.iconHost, shell_.desktop})
+        if (h) destroyWindow(h);
+    shell_ = {};
+    trayIcons_.clear(); // the new notification area starts empty
+    addDesktopShell(startLayout_, onRequest_);
+    setDesktopIconsShown(iconsShown);
+    const uint32_t created = registerMessage("TaskbarCreated");
+    for (WindowHandle h : topLevelWindows())
+        if (windows_[h].client) postMessage(h, created, 0, 0);
+    return shell_;
+}
+
+void SimPort::setDesktopIconsShown(bool shown) {
+    if (SimWindow* host = window(shell_.viewHost)) host->visible = shown;
+}
+
+bool SimPort::isShellWindow(WindowHandle window) const {
+    return window &&
+           (window == shell_.desktop || window == shell_.iconHost || window == shell_.wallpaperLayer ||
+            window == shell_.viewHost || window == shell_.iconView);
+}
+
+void SimPort::handleShellRequest(WindowHandle window, uint32_t message) {
+    if (window == shell_.desktop && message == kRequestWallpaperLayer) switchShellLayout(onRequest_);
+}
+
+bool SimPort::sendMessageWithin(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                                unsigned) {
+    SimWindow* w = this->window(window);
+    if (!w || !w->serving) return false;
+    handleShellRequest(window, message);
+    if (w->client) w->client->handleMessage(message, wParam, lParam);
+    return true;
+}
+
+uint32_t SimPort::registerMessage(const std::string& name) {
+    auto [it, added] = registeredMessages_.try_emplace(name, 0);
+    if (added) it->second = 0xC000 + static_cast<uint32_t>(registeredMessages_.size());
+    return it->second;
+}
+
+// ---- screen ----
+
+void SimPort::invalidateScreen() {
+    ++screenInvalidations_;
+    painted_.clear();
+}
+
+void SimPort::overlay(WindowHandle window, std::vector<uint32_t>& screen, bool onIconsOnly) {
+    auto it = painted_.find(window);
+    if (it == painted_.end()) return;
+    for (size_t i = 0; i < screen.size(); ++i)
+        if (it->second[i] != kNoIcon && (!onIconsOnly || icons_[i] != kNoIcon)) screen[i] = it->second[i];
+}
+
+void SimPort::drawIcons(std::vector<uint32_t>& screen) {
+    for (size_t i = 0; i < screen.size(); ++i)
+        if (icons_[i] != kNoIcon) screen[i] = icons_[i];
+}
+
+void SimPort::composeShellWindow(WindowHandle window, std::vector<uint32_t>& screen) {
+    if (!isWindowVisible(window)) return;
+    if (window == shell_.iconView) {
+        // The classic icon view paints the wallpaper behind its icons; the later ones let the layer behind
+        // them show, so paint on them lands only where an icon is.
+        const bool opaque = layout_ == ShellLayout::Classic;
+        if (opaque) screen = wallpaper_;
+        drawIcons(screen);
+        overlay(window, screen, !opaque);
+        return;
+    }
+    if (window == shell_.desktop || window == shell_.wallpaperLayer) {
+        screen = wallpaper_;
+        overlay(window, screen, false);
+    }
+    // Children, the lowest first.
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it)
+        if (windows_[*it].parent == window) composeShellWindow(*it, screen);
+}
+
+std::vector<uint32_t> SimPort::composeScreen() {
+    std::vector<uint32_t> screen = wallpaper_;
+    overlay(0, screen, false);
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+        const SimWindow& w = windows_[*it];
+        if (!w.visible || w.parent || w.cloaked) continue;
+        if (isShellWindow(*it)) {
+            composeShellWindow(*it, screen);
+            continue;
+        }
+        Rect r = w.bounds.intersected({0, 0, screenW_, screenH_});
+        const int ww = w.bounds.width();
+        const bool hasPixels = w.pixels.size() == static_cast<size_t>(ww) * w.bounds.height();
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                int lx = x - w.bounds.left, ly = y - w.bounds.top;
+                if (!w.region.empty() && std::none_of(w.region.begin(), w.region.end(), [&](const Rect& q) {
+                        return q.contains({lx, ly});
+                    }))
+                    continue;
+                screen[static_cast<size_t>(y) * screenW_ + x] =
+                    hasPixels ? w.pixels[static_cast<size_t>(ly) * ww + lx] : w.fillColor;
+            }
+    }
+    return screen;
+}
+
+namespace {
+
+void stretchInto(const std::vector<uint32_t>& picture, int width, int height, const Rect& source,
+                 const PixelView& target) {
+    for (int y = 0; y < target.height; ++y) {
+        int sy = source.top + static_cast<int>(static_cast<int64_t>(y) * source.height() / target.height);
+        for (int x = 0; x < target.width; ++x) {
+            int sx = source.left + static_cast<int>(static_cast<int64_t>(x) * source.width() / target.width);
+            uint32_t c = (sx >= 0 && sy >= 0 && sx < width && sy < height)
+                             ? picture[static_cast<size_t>(sy) * width + sx]
+                             : 0;
+            writePixel(target, x, y, c);
+        }
+    }
+}
+
+bool usable(const Rect& source, const PixelView& target) {
+    return !source.isEmpty() && target.width > 0 && target.height > 0 && target.bits;
+}
+
+} // namespace
+
+bool SimPort::captureScreen(const Rect& source, const PixelView& target) {
+    if (!usable(source, target)) return false;
+    stretchInto(composeScreen(), screenW_, screenH_, source, target);
+    return true;
+}
+
+bool SimPort::printWindow(WindowHandle window, const Rect& source, const PixelView& target) {
+    if (!usable(source, target) || printRefused_ || !isShellWindow(window)) return false;
+    // A window prints what it paints itself, its children included, never what was painted on it.
+    std::vector<uint32_t> picture = wallpaper_;
+    const bool holdsIcons =
+        window == shell_.iconHost || window == shell_.viewHost || window == shell_.iconView;
+    if (holdsIcons && windows_[shell_.viewHost].visible && windows_[shell_.iconView].visible)
+        drawIcons(picture);
+    stretchInto(picture, screenW_, screenH_, source, target);
+    return true;
+}
+
+std::vector<Rect> SimPort::shownWindowBounds() {
+    std::vector<Rect> shown;
+    for (WindowHandle h : zOrder_) {
+        const SimWindow& w = windows_[h];
+        if (w.visible && !w.parent && !w.cloaked) shown.push_back(w.bounds);
+    }
+    return shown;
+}
+
+void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
+                            const std::vector<RowRange>& rows) {
+    Rect clip{0, 0, screenW_, screenH_};
+    // On the bare screen the shown windows keep their pixels, as the adapters clip around them.
+    std::vector<Rect> keepOut;
+    if (!window) keepOut = shownWindowBounds();
+    if (window) {
+        SimWindow* w = this->window(window);
+        if (!w) {
+            ++paintsOnMissingWindows_;
+            return;
+        }
+        if (!isWindowVisible(window)) return;
+        clip = clip.intersected(w->bounds);
+    }
+    std::vector<uint32_t>& layer = painted_[window];
+    if (layer.empty()) layer.assign(wallpaper_.size(), kNoIcon);
+    for (const RowRange& range : rows)
+        for (int py = std::max(range.top, 0); py < std::min(range.bottom, pixels.height); ++py) {
+            ++paintedRows_;
+            for (int px = 0; px < pixels.width; ++px) {
+                const int sx = x + px, sy = y + py;
+                if (!clip.contains({sx, sy}) ||
+                    std::any_of(keepOut.begin(), keepOut.end(), [&](const Rect& r) {
+                        return r.contains({sx, sy});
+                    }))
+                    continue;
+                layer[static_cast<size_t>(sy) * screenW_ + sx] = readPixel(pixels, px, py);
+            }
+        }
+}
+
+} // namespace orvo::sim
