@@ -3,6 +3,7 @@
 #include "ExeDir.h"
 #include "OptionAdapters.h"
 #include "StartupRegistration.h"
+#include "effect/DesktopCapture.h"
 #include "effect/DesktopSurface.h"
 #include "effect/MouseDrops.h"
 #include "effect/RippleMessages.h"
@@ -54,12 +55,9 @@ void TMainForm::FormCreate(Component*) {
     effect::OpenDesktopKey(*effect_);
     taskbarCreated_ = port().registerMessage("TaskbarCreated");
 
-    const int screenW = port().screenWidth(), screenH = port().screenHeight();
-    ScreenAspect = static_cast<double>(screenW) / (screenH > 0 ? screenH : 1);
-    PreviewScale = static_cast<double>(kPreviewWidth) / (screenW > 0 ? screenW : 1);
     doubleBuffered = true;
     Panel_Screen->doubleBuffered = true;
-    giveRegionEditsTheirRanges();
+    measureDesktop();
 
     LoadOptions();
     UpdateRegionGeometry();
@@ -92,6 +90,22 @@ void TMainForm::FormClose(Component*, CloseAction&) {
 
 void TMainForm::FormDestroy(Component*) {}
 
+void TMainForm::measureDesktop() {
+    const Rect desktop = port().desktopRect();
+    ScreenAspect = static_cast<double>(desktop.width()) / (desktop.height() > 0 ? desktop.height() : 1);
+    PreviewScale = static_cast<double>(kPreviewWidth) / (desktop.width() > 0 ? desktop.width() : 1);
+    PreviewOrigin = {desktop.left, desktop.top};
+}
+
+void TMainForm::DisplayChanged() {
+    measureDesktop();
+    keepRegionEditsInRange();
+    effect::StopEffect(*effect_, false);
+    effect::ForgetDesktopPictures(*effect_);
+    ApplyEffectSettings();
+    effect::StartEffect(*effect_);
+}
+
 bool TMainForm::wndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t& result) {
     switch (message) {
     case msg::QueryEndSession:
@@ -105,6 +119,9 @@ bool TMainForm::wndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, int
         return true;
     case WM_RIPPLE_SHOWWINDOW:
         TrayIcon->restore();
+        return true;
+    case msg::DisplayChange:
+        if (effect_) DisplayChanged();
         return true;
     default:
         if (taskbarCreated_ && message == taskbarCreated_) {

@@ -169,13 +169,23 @@ public:
     int Optimization = 0;
     double ScreenAspect = 1.0;
     double PreviewScale = 1.0;
+    Point PreviewOrigin; // the desktop's top-left corner, which the preview's left edge shows
     PopupMenu* TrayMenu = nullptr;
     RegionGeometry Geometry;
 
 private:
     void bindComponents();
     void bindPageComponents();
-    void giveRegionEditsTheirRanges();
+    void giveRegionEditsTheirRanges(const Rect& desktop);
+    // The edits' ranges from the desktop; values beyond it are brought in, except for a region that no
+    // monitor shows now.
+    void keepRegionEditsInRange();
+    // Beyond any desktop the system can make.
+    static constexpr int kFarthestEdge = 1 << 20;
+    // The preview's measures from the desktop as the monitors make it up now.
+    void measureDesktop();
+    // Monitors came, went or changed: measured again, the effect runs on a fresh capture.
+    void DisplayChanged();
     void publishNotify(const char* name, void (TMainForm::*handler)(Component*));
     std::unique_ptr<OptionControlAdapters> optionControls_;
     std::unique_ptr<effect::EffectContext> effect_;

@@ -5,6 +5,7 @@
 #include "effect/RunControl.h"
 #include "effect/TitlePreview.h"
 #include "framework/Application.h"
+#include "settings/RegionPlacement.h"
 
 namespace orvo {
 
@@ -32,8 +33,11 @@ void TMainForm::DrawRegionPreview() {
 
 effect::EffectSettings TMainForm::EffectSettingsFromPages() {
     effect::EffectSettings s;
-    s.RegionRect = Geometry.regionRect;
-    s.MirrorSourceRect = Geometry.mirrorSourceRect;
+    std::vector<Rect> monitors;
+    for (const Monitor& m : port().monitors()) monitors.push_back(m.bounds);
+    const Point shift = regionShiftOntoMonitors(Geometry.regionRect, monitors);
+    s.RegionRect = Geometry.regionRect.translated(shift.x, shift.y);
+    s.MirrorSourceRect = Geometry.mirrorSourceRect.translated(shift.x, shift.y);
     s.Mirror = skCheckBox_Mirror->checked();
     s.ReflectIcons = skCheckBox_Icon->checked();
     s.MouseMove = skCheckBox_MouseMove->checked();

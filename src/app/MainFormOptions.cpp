@@ -2,6 +2,9 @@
 
 #include "OptionAdapters.h"
 #include "framework/Application.h"
+#include "settings/RegionPlacement.h"
+
+#include <algorithm>
 
 namespace orvo {
 
@@ -46,10 +49,13 @@ static std::unique_ptr<OptionControlAdapters> makeAdapters(TMainForm& f) {
 
 void TMainForm::LoadOptions() {
     if (!optionControls_) optionControls_ = makeAdapters(*this);
+    // The stored edges come in whole: a region on a monitor that is not there now stays as the user set it.
+    giveRegionEditsTheirRanges({-kFarthestEdge, -kFarthestEdge, kFarthestEdge, kFarthestEdge});
     optionFile.load(optionControls_->controls, [](int& w, int& h) {
         w = port().screenWidth();
         h = port().screenHeight();
     });
+    keepRegionEditsInRange();
 }
 
 void TMainForm::SaveOptions() {
@@ -57,17 +63,42 @@ void TMainForm::SaveOptions() {
     optionFile.save(optionControls_->controls);
 }
 
-void TMainForm::giveRegionEditsTheirRanges() {
-    const int w = port().screenWidth(), h = port().screenHeight();
-    for (TskSpinEdit* e : {skSpinEdit_Left, skSpinEdit_Right}) e->setMaxValue(w);
-    for (TskSpinEdit* e :
-         {skSpinEdit_Top, skSpinEdit_Bottom, skSpinEdit_Top_Mirror, skSpinEdit_Bottom_Mirror})
-        e->setMaxValue(h);
-    for (TskSpinEdit* e : {skSpinEdit_Left, skSpinEdit_Right, skSpinEdit_Top, skSpinEdit_Bottom,
-                           skSpinEdit_Top_Mirror, skSpinEdit_Bottom_Mirror}) {
-        e->setMinValue(0);
-        e->setIncrement(10);
+void TMainForm::giveRegionEditsTheirRanges(const Rect& desktop) {
+    for (TskSpinEdit* e : {skSpinEdit_Left, skSpinEdit_Right}) {
+        e->setMinValue(desktop.left);
+        e->setMaxValue(desktop.right);
     }
+    for (TskSpinEdit* e :
+         {skSpinEdit_Top, skSpinEdit_Bottom, skSpinEdit_Top_Mirror, skSpinEdit_Bottom_Mirror}) {
+        e->setMinValue(desktop.top);
+        e->setMaxValue(desktop.bottom);
+    }
+    for (TskSpinEdit* e : {skSpinEdit_Left, skSpinEdit_Right, skSpinEdit_Top, skSpinEdit_Bottom,
+                           skSpinEdit_Top_Mirror, skSpinEdit_Bottom_Mirror})
+        e->setIncrement(10);
+}
+
+void TMainForm::keepRegionEditsInRange() {
+    // Any monitor's pixels, those left of or above the primary one included.
+    Rect range = port().desktopRect();
+    const bool mirror = skCheckBox_Mirror->checked();
+    const Rect region{skSpinEdit_Left->value(), (mirror ? skSpinEdit_Top_Mirror : skSpinEdit_Top)->value(),
+                      skSpinEdit_Right->value(),
+                      (mirror ? skSpinEdit_Bottom_Mirror : skSpinEdit_Bottom)->value()};
+    std::vector<Rect> monitors;
+    for (const Monitor& m : port().monitors()) monitors.push_back(m.bounds);
+    // A region no monitor shows keeps its edges, for when its monitor is back; the run moves it meanwhile.
+    if (regionShiftOntoMonitors(region, monitors) != Point{}) {
+        const auto [top, bottom] =
+            std::minmax({skSpinEdit_Top->value(), skSpinEdit_Bottom->value(), skSpinEdit_Top_Mirror->value(),
+                         skSpinEdit_Bottom_Mirror->value()});
+        range = range.united(
+            {std::min(region.left, region.right), top, std::max(region.left, region.right), bottom});
+    }
+    giveRegionEditsTheirRanges(range);
+    for (TskSpinEdit* e : {skSpinEdit_Left, skSpinEdit_Right, skSpinEdit_Top, skSpinEdit_Bottom,
+                           skSpinEdit_Top_Mirror, skSpinEdit_Bottom_Mirror})
+        if (e->value() < e->minValue() || e->value() > e->maxValue()) e->setValue(e->value());
 }
 
 } // namespace orvo

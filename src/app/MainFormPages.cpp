@@ -16,6 +16,7 @@ void TMainForm::UpdateRegionGeometry() {
     in.mirror = skCheckBox_Mirror->checked();
     in.mirrorPerspective = skTrackBar_Mirror->position();
     in.previewScale = PreviewScale;
+    in.previewOrigin = PreviewOrigin;
     in.previewOffsetY = effect_ ? effect_->Desktop.PreviewOffsetY : 0;
     Geometry = computeRegionGeometry(in);
     Label_Mirror->setCaption(formatOneDecimal(Geometry.mirrorStretch));

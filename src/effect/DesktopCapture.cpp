@@ -19,7 +19,9 @@ namespace {
 void makePreview(EffectContext& c, Bitmap& preview) {
     if (!preview.isEmpty()) return;
     const Image& image = c.Host->screenImage();
-    const double aspect = static_cast<double>(port().screenWidth()) / port().screenHeight();
+    const Rect desktop = port().desktopRect();
+    c.Desktop.PreviewArea = desktop;
+    const double aspect = static_cast<double>(desktop.width()) / desktop.height();
     const int width = image.width();
     const int height = static_cast<int>(width / aspect);
     preview = Bitmap(width, height, 24);
@@ -46,7 +48,7 @@ bool copy(WindowHandle from, const Rect& source, Bitmap& into) {
 
 bool capturePictures(EffectContext& c, const CaptureSources& from, Bitmap& shot, bool reflectIcons,
                      std::optional<MirrorBand>& band, const std::function<void()>& showIcons) {
-    const Rect screen{0, 0, port().screenWidth(), port().screenHeight()};
+    const Rect screen = c.Desktop.PreviewArea;
     const Rect region = c.Plan.EffectRegion;
     bool ok = copy(from.withoutIcons, screen, c.Desktop.PreviewWithoutIcons);
     if (reflectIcons) showIcons();
@@ -115,6 +117,12 @@ void CaptureDesktop(EffectContext& c, bool reflectIcons, bool mirror, const Rect
     if (!rendering) c.Render.SourcePixels = pixels;
     c.Desktop.Shown.forget(); // the hidden windows came back and the desktop redrew itself
     DrawRegionPreview(c);
+}
+
+void ForgetDesktopPictures(EffectContext& c) {
+    c.Desktop.PreviewWithIcons = Bitmap(0, 0, 24);
+    c.Desktop.PreviewWithoutIcons = Bitmap(0, 0, 24);
+    c.Plan.Prepared = false;
 }
 
 } // namespace orvo::effect

@@ -10,4 +10,8 @@ namespace orvo::effect {
 // handed over whole.
 void CaptureDesktop(EffectContext& c, bool reflectIcons, bool mirror, const Rect& mirrorSourceRect);
 
+// The displays changed: the previews are made anew in the desktop's new shape, and the next settings
+// apply prepares and captures again. Only while no render thread runs.
+void ForgetDesktopPictures(EffectContext& c);
+
 } // namespace orvo::effect

@@ -120,6 +120,7 @@ struct DesktopState {
     DesktopSurfaceState Surface;
     Bitmap PreviewWithIcons{0, 0, 24};
     Bitmap PreviewWithoutIcons{0, 0, 24};
+    Rect PreviewArea; // the desktop the previews show, in screen pixels
     int32_t PreviewOffsetY = 0;
     bool AppliedMirror = false, AppliedIcons = false; // what the snapshot shows
     Rect CapturedSourceRect;

@@ -3,6 +3,7 @@
 #include "EffectHost.h"
 #include "framework/Canvas.h"
 #include "framework/Image.h"
+#include "platform/Port.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Color kBandPen = rgb(0, 255, 0);
 constexpr Color kRegionPen = rgb(0, 0, 255);
+constexpr Color kMonitorPen = rgb(192, 192, 192);
 
 // The band of `source` scaled into `dest` upside down, read from a copy so the two may overlap. Rows
 // outside the picture repeat its nearest edge row.
@@ -43,6 +45,23 @@ void dashedFrame(Bitmap& picture, const Rect& r, Color color) {
     for (int y = r.bottom - 2; y > r.top; --y) dot(r.left, y);
 }
 
+// Each monitor's outline where the desktop has more than one, so the user sees which is which.
+void monitorOutlines(Bitmap& picture, const DesktopState& desktop, const Bitmap& screen) {
+    const std::vector<Monitor> monitors = port().monitors();
+    const Rect area = desktop.PreviewArea;
+    if (monitors.size() < 2 || screen.isEmpty() || area.isEmpty()) return;
+    auto x = [&](int v) {
+        return static_cast<int>(static_cast<int64_t>(v - area.left) * screen.width() / area.width());
+    };
+    auto y = [&](int v) {
+        return desktop.PreviewOffsetY +
+               static_cast<int>(static_cast<int64_t>(v - area.top) * screen.height() / area.height());
+    };
+    for (const Monitor& m : monitors)
+        picture.canvas().frameRect({x(m.bounds.left), y(m.bounds.top), x(m.bounds.right), y(m.bounds.bottom)},
+                                   kMonitorPen);
+}
+
 } // namespace
 
 void DrawRegionPreview(EffectContext& c) {
@@ -52,6 +71,7 @@ void DrawRegionPreview(EffectContext& c) {
     picture.fill(clBlack);
     const Bitmap& screen = page.IconChecked ? c.Desktop.PreviewWithIcons : c.Desktop.PreviewWithoutIcons;
     if (!screen.isEmpty()) picture.canvas().draw(0, c.Desktop.PreviewOffsetY, screen);
+    monitorOutlines(picture, c.Desktop, screen);
     if (page.MirrorChecked) {
         drawFlipped(picture, page.PreviewSourceRect, page.PreviewRegionRect);
         dashedFrame(picture, page.PreviewSourceRect, kBandPen);

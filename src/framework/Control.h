@@ -100,6 +100,9 @@ public:
     void invalidate();
     void repaint();
     virtual void paint(Canvas& canvas);
+    // The form now paints at another display scale: what was made for the old one is made again. The
+    // form repaints everything afterwards.
+    virtual void displayScaleChanged() {}
 
     bool mouseCapture() const;
     void setMouseCapture(bool capture);

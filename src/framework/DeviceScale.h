@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace orvo {
@@ -14,6 +15,12 @@ struct DeviceScale {
 
     int dpi = kLayoutDpi;
     Point base;
+
+    // The scale of a whole window on a display of `displayDpi`; beyond five times the layout the display
+    // is not a real one.
+    static DeviceScale ofDisplay(int displayDpi) {
+        return {std::clamp(displayDpi, kLayoutDpi, 5 * kLayoutDpi), {}};
+    }
 
     bool unscaled() const { return dpi == kLayoutDpi; }
     // Layout to pixels, halves rounded up, so neighbouring rectangles share their edges.

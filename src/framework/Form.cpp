@@ -84,9 +84,7 @@ WindowHandle Form::handle() {
         WindowOptions options;
         options.className = "TOrvoForm";
         options.title = text();
-        // Beyond five times the layout the display is not a real one.
-        backBuffer_.setDeviceScale(
-            {std::clamp(port().displayDpi(), DeviceScale::kLayoutDpi, 5 * DeviceScale::kLayoutDpi), {}});
+        backBuffer_.setDeviceScale(DeviceScale::ofDisplay(port().displayDpi()));
         options.bounds = windowBounds();
         handle_ = port().createWindow(options, this);
         sizeBackBuffer();
@@ -376,6 +374,9 @@ intptr_t Form::handleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam
             return 0;
         case msg::Close:
             close();
+            return 0;
+        case msg::DpiChanged:
+            changeDisplayScale(msg::dpiOf(wParam), reinterpret_cast<const Rect*>(lParam));
             return 0;
         case msg::Activate:
             active_ = (wParam & 0xFFFF) != 0;

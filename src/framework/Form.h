@@ -66,8 +66,9 @@ public:
     void update();
     Bitmap& backBuffer() { return backBuffer_; }
 
-    // The form is laid out at 96 dpi and painted at the display's scale, read when its window is made;
-    // its left and top are screen pixels, its width, height and controls layout units.
+    // The form is laid out at 96 dpi and painted at the display's scale, read when its window is made and
+    // followed when the system says it changed (msg::DpiChanged); its left and top are screen pixels, its
+    // width, height and controls layout units.
     const DeviceScale& deviceScale() const { return backBuffer_.deviceScale(); }
     Rect toDevice(const Rect& layout) const { return deviceScale().toDevice(layout); }
 
@@ -96,6 +97,9 @@ private:
     void updateHover(Control* over);
     Rect windowBounds() const;
     void sizeBackBuffer();
+    // Paints at the scale of `displayDpi` from now on, in the window bounds the system suggests (null:
+    // where it is, at its size at that scale).
+    void changeDisplayScale(int displayDpi, const Rect* suggested);
     ShiftState shiftState(uintptr_t wParam) const;
 
     WindowHandle handle_ = 0;

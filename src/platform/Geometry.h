@@ -28,6 +28,13 @@ struct Rect {
         if (r.isEmpty()) return {};
         return r;
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect united(const Rect& o) const {
+        if (o.isEmpty()) return *this;
+        if (isEmpty()) return o;
+        return {left < o.left ? left : o.left, top < o.top ? top : o.top, right > o.right ? right : o.right,
+                bottom > o.bottom ? bottom : o.bottom};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -21,6 +21,7 @@ constexpr uint32_t ShowWindow = 0x0018;
 constexpr uint32_t SettingChange = 0x001A;
 constexpr uint32_t ActivateApp = 0x001C;
 constexpr uint32_t CancelMode = 0x001F;
+constexpr uint32_t DisplayChange = 0x007E; // a monitor came, went or changed its mode
 constexpr uint32_t KeyDown = 0x0100;
 constexpr uint32_t KeyUp = 0x0101;
 constexpr uint32_t Char = 0x0102;
@@ -39,6 +40,10 @@ constexpr uint32_t MButtonUp = 0x0208;
 constexpr uint32_t MouseWheel = 0x020A;
 constexpr uint32_t CaptureChanged = 0x0215;
 constexpr uint32_t MouseLeave = 0x02A3;
+// The display scale under the window changed. wParam's low word is the new dpi; lParam points to the
+// Rect (screen pixels) the system suggests for the window at that scale, valid during the call. The
+// Win32 adapter hands over its own copy of the system's rectangle, so nothing here reads a system type.
+constexpr uint32_t DpiChanged = 0x02E0;
 constexpr uint32_t User = 0x0400;
 constexpr uint32_t App = 0x8000;
 
@@ -63,6 +68,10 @@ inline int pointX(intptr_t l) {
 }
 inline int pointY(intptr_t l) {
     return static_cast<int16_t>((static_cast<uint32_t>(l) >> 16) & 0xFFFF);
+}
+// The dpi of DpiChanged.
+inline int dpiOf(uintptr_t w) {
+    return static_cast<int>(w & 0xFFFF);
 }
 
 } // namespace orvo::msg

@@ -17,6 +17,12 @@ Port& port() {
     return *currentPort;
 }
 
+Rect Port::desktopRect() {
+    Rect all;
+    for (const Monitor& m : monitors()) all = all.united(m.bounds);
+    return all.isEmpty() ? Rect{0, 0, screenWidth(), screenHeight()} : all;
+}
+
 void setPort(Port* p) {
     currentPort = p;
 }

@@ -65,6 +65,15 @@ struct TrayIconData {
     std::vector<uint32_t> iconPixels; // iconSize x iconSize, top-down, 0x00RRGGBB, fuchsia is see-through
 };
 
+// One display of the desktop, in the coordinates of the virtual screen they make up together: the primary
+// monitor's top-left corner is (0, 0), the others may lie left of or above it.
+struct Monitor {
+    Rect bounds;
+    Rect workArea; // without the task bars
+    bool primary = false;
+    bool operator==(const Monitor&) const = default;
+};
+
 struct MenuEntry {
     std::string caption;
     bool enabled = true;
@@ -136,9 +145,13 @@ public:
     // The number the system gives a message name, the same in every process; 0 on failure.
     virtual uint32_t registerMessage(const std::string& name) = 0;
 
-    // Screen and desktop
+    // Screen and desktop. The screen is the primary monitor; the desktop spans every monitor.
     virtual int screenWidth() = 0;
     virtual int screenHeight() = 0;
+    // The primary monitor first; never empty.
+    virtual std::vector<Monitor> monitors() = 0;
+    // The virtual screen: all monitors together.
+    Rect desktopRect();
     virtual Rect workArea() = 0;
     // Pictures the display shows a second; 60 where the system does not say.
     virtual int displayRefreshRate() = 0;

@@ -7,9 +7,9 @@ namespace orvo {
 
 namespace {
 
-Rect scaled(const Rect& r, double s, int y0) {
-    auto sx = [s](int v) { return static_cast<int>(v * s); };
-    auto sy = [s, y0](int v) { return static_cast<int>(v * s + y0); };
+Rect scaled(const Rect& r, double s, int y0, Point origin) {
+    auto sx = [s, origin](int v) { return static_cast<int>((v - origin.x) * s); };
+    auto sy = [s, y0, origin](int v) { return static_cast<int>((v - origin.y) * s + y0); };
     return {sx(r.left), sy(r.top), sx(r.right), sy(r.bottom)};
 }
 
@@ -39,8 +39,8 @@ RegionGeometry computeRegionGeometry(const RegionInputs& in) {
     }
     if (!in.mirror) g.mirrorStretch = 1.0;
 
-    g.previewSourceRect = scaled(g.mirrorSourceRect, in.previewScale, in.previewOffsetY);
-    g.previewRegionRect = scaled(g.regionRect, in.previewScale, in.previewOffsetY);
+    g.previewSourceRect = scaled(g.mirrorSourceRect, in.previewScale, in.previewOffsetY, in.previewOrigin);
+    g.previewRegionRect = scaled(g.regionRect, in.previewScale, in.previewOffsetY, in.previewOrigin);
     return g;
 }
 

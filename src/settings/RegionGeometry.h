@@ -12,8 +12,9 @@ struct RegionInputs {
     int mirrorTop = 0, mirrorBottom = 0;
     bool mirror = false;
     int mirrorPerspective = 50; // 1..100
-    double previewScale = 1.0;  // preview width / screen width
+    double previewScale = 1.0;  // preview width / desktop width
     int previewOffsetY = 0;
+    Point previewOrigin; // the desktop's top-left corner, the preview's left edge
 };
 
 // What the region preview and the effect work from.

@@ -1,8 +1,12 @@
 #include "ControlHelpers.h"
 
 #include "framework/Application.h"
+#include "framework/Form.h"
 #include "framework/WinControl.h"
 #include "platform/Port.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace orvo::skin {
 
@@ -70,8 +74,27 @@ bool InRect(Point point, const Rect& rect) {
 }
 
 Rect GetWorkAreaRect() {
-    // The port knows one monitor, so the main form's monitor and the primary one are the same.
-    return port().workArea();
+    const Application* app = application();
+    const Form* form = app ? app->mainForm() : nullptr;
+    if (!form) return port().workArea();
+    // The monitor holding most of the form, else the one nearest its middle.
+    const Rect bounds = rectOfSize(form->left(), form->top(), form->width(), form->height());
+    const Point middle{bounds.left + bounds.width() / 2, bounds.top + bounds.height() / 2};
+    auto overlap = [&](const Monitor& m) {
+        const Rect r = m.bounds.intersected(bounds);
+        return static_cast<int64_t>(r.width()) * r.height();
+    };
+    auto distance = [&](const Monitor& m) {
+        const int64_t dx = std::max({0, m.bounds.left - middle.x, middle.x - (m.bounds.right - 1)});
+        const int64_t dy = std::max({0, m.bounds.top - middle.y, middle.y - (m.bounds.bottom - 1)});
+        return dx * dx + dy * dy;
+    };
+    const std::vector<Monitor> monitors = port().monitors();
+    const Monitor* best = &monitors.front();
+    for (const Monitor& m : monitors)
+        if (overlap(m) > overlap(*best) || (overlap(m) == overlap(*best) && distance(m) < distance(*best)))
+            best = &m;
+    return best->workArea;
 }
 
 std::string PCharToStr(const char* chars) {

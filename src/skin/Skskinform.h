@@ -22,6 +22,7 @@ public:
     void reSetWndRgn();
 
     void paint(Canvas& canvas) override;
+    void displayScaleChanged() override { reSetWndRgn(); }
     void mouseDown(MouseButton button, ShiftState shift, int x, int y) override;
 
     NotifyEvent onRegionChanged;

@@ -1,6 +1,7 @@
 // The simulated desktop's shell windows and screen: what each layout shows, and where paint lands.
 #include "SimPort.h"
 
+#include "../Messages.h"
 #include "SimPixels.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ constexpr uint32_t kRequestWallpaperLayer = 0x052C;
 } // namespace
 
 SimPort::DesktopShell SimPort::addDesktopShell(ShellLayout layout, ShellLayout onRequest) {
-    const Rect screen{0, 0, screenW_, screenH_};
+    const Rect screen = desk_;
     DesktopShell shell;
     shell.desktop = addForeignWindow("Progman", "Program Manager", screen, true, 77);
     shell.viewHost = addForeignWindow("SHELLDLL_DefView", "", screen, true, 77);
@@ -34,7 +35,7 @@ SimPort::DesktopShell SimPort::addDesktopShell(ShellLayout layout, ShellLayout o
 
 void SimPort::switchShellLayout(ShellLayout layout) {
     if (!shell_.desktop || layout == layout_ || layout_ != ShellLayout::Classic) return;
-    const Rect screen{0, 0, screenW_, screenH_};
+    const Rect screen = desk_;
     if (layout == ShellLayout::Worker) {
         // Both new windows go right above the desktop window, the icons' host in front.
         shell_.wallpaperLayer = addForeignWindow("WorkerW", "", screen, true, 77);
@@ -100,6 +101,28 @@ uint32_t SimPort::registerMessage(const std::string& name) {
 
 // ---- screen ----
 
+Monitor SimPort::monitorAt(const Rect& bounds, bool primary) {
+    return {bounds, {bounds.left, bounds.top, bounds.right, bounds.bottom - 30}, primary};
+}
+
+void SimPort::setMonitors(const std::vector<Monitor>& monitors) {
+    if (monitors.empty()) return;
+    monitors_ = monitors;
+    std::stable_partition(monitors_.begin(), monitors_.end(), [](const Monitor& m) { return m.primary; });
+    desk_ = {};
+    for (const Monitor& m : monitors_) desk_ = desk_.united(m.bounds);
+    screenW_ = monitors_.front().bounds.width();
+    screenH_ = monitors_.front().bounds.height();
+    wallpaper_.assign(static_cast<size_t>(desk_.width()) * desk_.height(), 0x3A6EA5);
+    icons_.assign(wallpaper_.size(), kNoIcon);
+    painted_.clear();
+    for (WindowHandle h :
+         {shell_.desktop, shell_.iconHost, shell_.wallpaperLayer, shell_.viewHost, shell_.iconView})
+        if (SimWindow* w = window(h)) w->bounds = desk_;
+    for (WindowHandle h : topLevelWindows())
+        if (windows_[h].client) postMessage(h, msg::DisplayChange, 32, 0);
+}
+
 void SimPort::invalidateScreen() {
     ++screenInvalidations_;
     painted_.clear();
@@ -147,7 +170,7 @@ std::vector<uint32_t> SimPort::composeScreen() {
             composeShellWindow(*it, screen);
             continue;
         }
-        Rect r = w.bounds.intersected({0, 0, screenW_, screenH_});
+        Rect r = w.bounds.intersected(desk_);
         const int ww = w.bounds.width();
         const bool hasPixels = w.pixels.size() == static_cast<size_t>(ww) * w.bounds.height();
         for (int y = r.top; y < r.bottom; ++y)
@@ -157,8 +180,7 @@ std::vector<uint32_t> SimPort::composeScreen() {
                         return q.contains({lx, ly});
                     }))
                     continue;
-                screen[static_cast<size_t>(y) * screenW_ + x] =
-                    hasPixels ? w.pixels[static_cast<size_t>(ly) * ww + lx] : w.fillColor;
+                screen[at(x, y)] = hasPixels ? w.pixels[static_cast<size_t>(ly) * ww + lx] : w.fillColor;
             }
     }
     return screen;
@@ -166,15 +188,15 @@ std::vector<uint32_t> SimPort::composeScreen() {
 
 namespace {
 
-void stretchInto(const std::vector<uint32_t>& picture, int width, int height, const Rect& source,
+void stretchInto(const std::vector<uint32_t>& picture, const Rect& area, const Rect& source,
                  const PixelView& target) {
     for (int y = 0; y < target.height; ++y) {
         int sy = source.top + static_cast<int>(static_cast<int64_t>(y) * source.height() / target.height);
         for (int x = 0; x < target.width; ++x) {
             int sx = source.left + static_cast<int>(static_cast<int64_t>(x) * source.width() / target.width);
-            uint32_t c = (sx >= 0 && sy >= 0 && sx < width && sy < height)
-                             ? picture[static_cast<size_t>(sy) * width + sx]
-                             : 0;
+            uint32_t c = area.contains({sx, sy}) ? picture[static_cast<size_t>(sy - area.top) * area.width() +
+                                                           static_cast<size_t>(sx - area.left)]
+                                                 : 0;
             writePixel(target, x, y, c);
         }
     }
@@ -188,7 +210,7 @@ bool usable(const Rect& source, const PixelView& target) {
 
 bool SimPort::captureScreen(const Rect& source, const PixelView& target) {
     if (!usable(source, target)) return false;
-    stretchInto(composeScreen(), screenW_, screenH_, source, target);
+    stretchInto(composeScreen(), desk_, source, target);
     return true;
 }
 
@@ -200,7 +222,7 @@ bool SimPort::printWindow(WindowHandle window, const Rect& source, const PixelVi
         window == shell_.iconHost || window == shell_.viewHost || window == shell_.iconView;
     if (holdsIcons && windows_[shell_.viewHost].visible && windows_[shell_.iconView].visible)
         drawIcons(picture);
-    stretchInto(picture, screenW_, screenH_, source, target);
+    stretchInto(picture, desk_, source, target);
     return true;
 }
 
@@ -215,7 +237,7 @@ std::vector<Rect> SimPort::shownWindowBounds() {
 
 void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                             const std::vector<RowRange>& rows) {
-    Rect clip{0, 0, screenW_, screenH_};
+    Rect clip = desk_;
     // On the bare screen the shown windows keep their pixels, as the adapters clip around them.
     std::vector<Rect> keepOut;
     if (!window) keepOut = shownWindowBounds();
@@ -240,7 +262,7 @@ void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& 
                         return r.contains({sx, sy});
                     }))
                     continue;
-                layer[static_cast<size_t>(sy) * screenW_ + sx] = readPixel(pixels, px, py);
+                layer[at(sx, sy)] = readPixel(pixels, px, py);
             }
         }
 }

@@ -29,6 +29,8 @@ std::string folderOf(const std::string& path) {
 SimPort::SimPort(int screenWidth, int screenHeight)
     : screenW_(screenWidth)
     , screenH_(screenHeight)
+    , desk_{0, 0, screenWidth, screenHeight}
+    , monitors_{monitorAt(desk_, true)}
     , wallpaper_(static_cast<size_t>(screenWidth) * screenHeight, 0x3A6EA5)
     , icons_(wallpaper_.size(), kNoIcon) {}
 

@@ -89,7 +89,8 @@ public:
     // Safety net for loops run against the simulation: getMessage answers "quit" past this virtual time.
     void setVirtualTimeLimit(uint64_t ms) { timeLimit_ = ms; }
 
-    // The wallpaper, under every window; what is painted on the desktop lies over it (composeScreen).
+    // The wallpaper, under every window; what is painted on the desktop lies over it (composeScreen). This
+    // and the other pictures of the desktop cover desktopRect(), row by row from its top-left corner.
     std::vector<uint32_t>& wallpaper() { return wallpaper_; }
     // A desktop shell of the given layout. Sent 0x052C, its desktop window switches to `onRequest`, as the
     // shell of Windows 8 and later does for programs that want to paint behind the icons.
@@ -187,11 +188,20 @@ public:
 
     int screenWidth() override { return screenW_; }
     int screenHeight() override { return screenH_; }
-    Rect workArea() override { return {0, 0, screenW_, screenH_ - 30}; }
+    Rect workArea() override { return monitors_.front().workArea; }
+    std::vector<Monitor> monitors() override { return monitors_; }
+    // The displays change (plugged, unplugged, another mode): the desktop spans them from now on, shows
+    // the plain wallpaper without icons, and every top-level window of the program hears of it.
+    void setMonitors(const std::vector<Monitor>& monitors);
+    // A monitor as the system reports it: a task bar 30 pixels high at the bottom.
+    static Monitor monitorAt(const Rect& bounds, bool primary = false);
     int displayRefreshRate() override { return refreshRate_; }
     void setDisplayRefreshRate(int perSecond) { refreshRate_ = perSecond; }
     int displayDpi() override { return dpi_; }
     void setDisplayDpi(int dpi) { dpi_ = dpi; }
+    // The display's scale changes under the running program: each of its windows is sent
+    // msg::DpiChanged with its rectangle scaled about the top-left corner as the suggestion.
+    void changeDisplayDpi(int dpi);
     int systemVersion() override { return systemVersion_; }
     void setSystemVersion(int version) { systemVersion_ = version; }
     bool captureScreen(const Rect& source, const PixelView& target) override;
@@ -263,7 +273,13 @@ private:
     std::vector<Rect> shownWindowBounds();
     void deliverDueAt(uint64_t time);
 
+    size_t at(int x, int y) const {
+        return static_cast<size_t>(y - desk_.top) * desk_.width() + static_cast<size_t>(x - desk_.left);
+    }
+
     int screenW_, screenH_;
+    Rect desk_;
+    std::vector<Monitor> monitors_;
     int refreshRate_ = 60;
     int dpi_ = 96;
     int systemVersion_ = 1000;

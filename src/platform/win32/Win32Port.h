@@ -69,6 +69,7 @@ public:
 
     int screenWidth() override;
     int screenHeight() override;
+    std::vector<Monitor> monitors() override;
     int displayRefreshRate() override;
     int displayDpi() override;
     int systemVersion() override;

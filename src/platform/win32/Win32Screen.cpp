@@ -166,6 +166,34 @@ int Win32Port::screenHeight() {
     return GetSystemMetrics(SM_CYSCREEN);
 }
 
+namespace {
+
+BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(monitor, &info)) return TRUE;
+    auto& monitors = *reinterpret_cast<std::vector<Monitor>*>(list);
+    const Monitor m{fromRect(info.rcMonitor), fromRect(info.rcWork),
+                    (info.dwFlags & MONITORINFOF_PRIMARY) != 0};
+    if (m.primary)
+        monitors.insert(monitors.begin(), m);
+    else
+        monitors.push_back(m);
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<Monitor> Win32Port::monitors() {
+    std::vector<Monitor> found;
+    EnumDisplayMonitors(nullptr, nullptr, collectMonitor, reinterpret_cast<LPARAM>(&found));
+    if (found.empty() || !found.front().primary) {
+        const Rect screen{0, 0, screenWidth(), screenHeight()};
+        found.insert(found.begin(), Monitor{screen, workArea(), true});
+    }
+    return found;
+}
+
 int Win32Port::displayRefreshRate() {
     HDC screen = GetDC(nullptr);
     const int rate = screen ? GetDeviceCaps(screen, VREFRESH) : 0;

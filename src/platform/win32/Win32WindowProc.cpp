@@ -75,6 +75,13 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCHITTEST:
     case WM_SETCURSOR:
         return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_DPICHANGED: {
+        // The client moves and sizes the window itself; it reads the suggestion as a portable Rect.
+        Rect suggested;
+        if (lParam) suggested = fromRect(*reinterpret_cast<const RECT*>(lParam));
+        callClient(*state, msg::DpiChanged, wParam, lParam ? reinterpret_cast<LPARAM>(&suggested) : 0);
+        return 0;
+    }
     case WM_SYSCOMMAND:
         // Nonzero from the client refuses the command (the screen saver, monitor power off).
         if (callClient(*state, message, wParam, lParam) != 0) return 0;

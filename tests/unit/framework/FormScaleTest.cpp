@@ -75,4 +75,28 @@ TEST_F(FormScaleTest, ControlsArePaintedWhereTheyAnswer) {
     EXPECT_EQ(downs, (std::vector<std::string>{"0,0", "79,29"})) << "in the panel's own layout coordinates";
 }
 
+// Dragged onto a 100 % monitor: the system picks the place and a size a pixel off the layout's own; the
+// window takes that rectangle, and paints and answers pixel for pixel.
+TEST_F(FormScaleTest, AScaleChangeTakesTheRectangleTheSystemSuggests) {
+    Rect suggested{700, 40, 700 + 301, 40 + 199};
+    sim.sendMessage(form->handle(), msg::DpiChanged, 96 << 16 | 96, reinterpret_cast<intptr_t>(&suggested));
+    app.processMessages();
+    EXPECT_EQ(sim.window(form->handle())->bounds, suggested);
+    EXPECT_EQ(form->boundsRect(), (Rect{700, 40, 1000, 240})) << "the layout stays as designed";
+    EXPECT_EQ(form->backBuffer().width(), 300);
+    EXPECT_EQ(form->backBuffer().height(), 200);
+    EXPECT_EQ(panel->clientToScreen({0, 0}), (orvo::Point{710, 60}));
+
+    // The panel covers pixels 10..90 x 20..50 now, its bevel one pixel wide.
+    EXPECT_EQ(shown(11, 21), orvo::clBlue);
+    EXPECT_EQ(shown(88, 48), orvo::clBlue);
+    EXPECT_NE(shown(89, 48), orvo::clBlue);
+    EXPECT_EQ(shown(9, 30), orvo::clWhite);
+    EXPECT_EQ(shown(90, 30), orvo::clWhite);
+    press(9, 30);
+    press(10, 20);
+    press(89, 49);
+    EXPECT_EQ(downs, (std::vector<std::string>{"0,0", "79,29"}));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "SkinFixture.h"
 
 #include "skin/BitmapRegion.h"
+#include "skin/ControlHelpers.h"
 #include "skin/SkinPictures.h"
 #include "skin/Skskinform.h"
 
@@ -157,3 +158,25 @@ TEST(SkinFormWithoutForm, DoesNothing) {
 }
 
 } // namespace
+
+TEST_F(SkinForm, TheWorkAreaIsThatOfTheMonitorHoldingMostOfTheMainForm) {
+    const Monitor primary = sim::SimPort::monitorAt({0, 0, 1024, 768}, true);
+    const Monitor right = sim::SimPort::monitorAt({1024, 100, 1824, 700});
+    sim.setMonitors({primary, right});
+    struct Case {
+        const char* name;
+        int left, top;
+        Rect workArea;
+    };
+    const Case cases[] = {
+        {"on the primary", 100, 100, primary.workArea},
+        {"on the right monitor", 1200, 200, right.workArea},
+        {"mostly on the right monitor", 1000, 200, right.workArea},
+        {"mostly on the primary", 900, 200, primary.workArea},
+        {"on none, nearest the right monitor", 1300, 720, right.workArea},
+    };
+    for (const Case& c : cases) {
+        form->setBounds(c.left, c.top, 200, 120);
+        EXPECT_EQ(GetWorkAreaRect(), c.workArea) << c.name;
+    }
+}
