@@ -16,7 +16,14 @@ void find(EffectContext& c) {
         layers = RequestWallpaperLayer(layers);
     }
     const PaintSurface surface = PaintSurfaceOf(layers);
-    if (surface != d.Paint) c.Desktop.Shown.forget();
+    if (surface != d.Paint) {
+        // The window left behind shows the water until it paints itself again: the icon view of a shell
+        // that moved to a wallpaper layer would keep old water over its icons.
+        const WindowHandle left = d.Paint.Window;
+        if (left && port().isWindow(left) && port().windowClassName(left) == d.Paint.ClassName)
+            port().invalidateWindow(left);
+        c.Desktop.Shown.forget();
+    }
     d.Layers = layers;
     d.Paint = surface;
     d.FoundAt = port().tickCount();

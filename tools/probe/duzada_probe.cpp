@@ -49,6 +49,7 @@ int usage() {
                "                                      pictures of the rectangle as prefix-001.bmp ...\n"
                "  move <x> <y>                        puts the cursor there\n"
                "  key <vk-hex>                        presses and releases a key\n"
+               "  open-window <title> <x> <y> <w> <h> a plain window there until the probe is ended\n"
                "  hung-window <title> <seconds>       a window that stops serving its queue, and one\n"
                "                                      titled \"<title> answering\" that goes on serving\n"
                "  is-hung <title>                     exit 0 when the system calls the window hung\n"
@@ -527,6 +528,9 @@ int main(int argc, char** argv) {
     if (command == "click" && need(2))
         return click(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])),
                      argc > 4 && std::strcmp(argv[4], "right") == 0);
+    if (command == "open-window" && need(5))
+        return plainWindow(argv[2], static_cast<int>(number(argv[3])), static_cast<int>(number(argv[4])),
+                           static_cast<int>(number(argv[5])), static_cast<int>(number(argv[6])));
     if (command == "hung-window" && need(2)) return hungWindow(argv[2], static_cast<DWORD>(number(argv[3])));
     if (command == "is-hung" && need(1)) {
         HWND h = findByTitle(argv[2]);

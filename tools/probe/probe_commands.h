@@ -15,3 +15,7 @@ int hungWindow(const char* title, DWORD seconds);
 // stays away from its queue (at most `busyMs`), another thread clicks. Then disables it twice and clicks
 // again. Succeeds when the first click was posted once and the second not at all.
 int hookWhileBusy(DWORD busyMs);
+
+// Shows a plain window of one colour, without caption, at x y w h on the screen and serves it until
+// the process is ended or the window closed.
+int plainWindow(const char* title, int x, int y, int w, int h);

@@ -52,7 +52,6 @@ void SimPort::switchShellLayout(ShellLayout layout) {
         zOrder_.insert(std::find(zOrder_.begin(), zOrder_.end(), shell_.viewHost) + 1, shell_.wallpaperLayer);
     }
     layout_ = layout;
-    painted_.clear(); // the shell repaints its windows in their new places
 }
 
 SimPort::DesktopShell SimPort::restartShell() {

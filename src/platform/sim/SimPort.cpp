@@ -175,7 +175,12 @@ void SimPort::present(WindowHandle window, const PixelView& backBuffer, const Re
 }
 
 void SimPort::invalidateWindow(WindowHandle window) {
-    if (SimWindow* w = this->window(window); w && w->client) w->client->handleMessage(msg::Paint, 0, 0);
+    SimWindow* w = this->window(window);
+    if (!w) return;
+    if (w->client)
+        w->client->handleMessage(msg::Paint, 0, 0);
+    else
+        painted_.erase(window); // another program's window paints itself over what was painted on it
 }
 
 void SimPort::setForeground(WindowHandle window) {
