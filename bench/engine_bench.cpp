@@ -1,5 +1,6 @@
 // Single-threaded cost of the program's engine cycles, next to the memory floor and the classic water.
 #include "classic_water.h"
+#include "engine_internal.h"
 #include "water_surface.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ constexpr int kRainWarmSteps = 200;
 constexpr int kWarmSteps = 1200;
 
 namespace water = orvo::water;
+namespace engine = orvo::engine;
 
 // The same drop positions for the engine and the classic water: a fixed-seed sequence over the frame.
 class RainPositions {
@@ -101,12 +103,21 @@ struct Res {
 };
 const Res kResolutions[] = {{1920, 1080}, {3840, 2160}};
 
-std::string key(const char* what, Res r, int mode) {
+// Engine scenarios carry the level they are pinned at; the floor and the classic water have none.
+std::string key(const char* what, Res r, int mode, const char* level = nullptr) {
     return std::string(what) + "/" + std::to_string(r.w) + "x" + std::to_string(r.h) +
-           (mode ? "/mode:" + std::to_string(mode) : "");
+           (mode ? "/mode:" + std::to_string(mode) : "") + (level ? std::string("/level:") + level : "");
 }
 
-void registerAll() {
+// Every Rig starts a preparation, which picks the level under this cap.
+template <typename Body> void registerPinned(const std::string& name, engine::Level lv, Body body) {
+    benchmark::RegisterBenchmark(name.c_str(), [lv, body](benchmark::State& st) {
+        engine::capLevel(lv);
+        body(st);
+    });
+}
+
+void registerAll(const std::vector<engine::Level>& levels) {
     for (Res r : kResolutions) {
         benchmark::RegisterBenchmark(key("floor_memcpy", r, 0).c_str(), [r](benchmark::State& st) {
             std::vector<uint8_t> a((size_t)((r.w * 3 + 3) & ~3) * r.h, 7), b(a.size());
@@ -142,36 +153,38 @@ void registerAll() {
             for (int i = 0; i < 20; ++i) cycle();
             for (auto _ : st) cycle();
         });
-        for (int mode : {1, 2}) {
-            benchmark::RegisterBenchmark(key("mouse_busy", r, mode).c_str(), [r, mode](benchmark::State& st) {
-                Rig rig(r.w, r.h, mode);
-                for (int i = 0; i < kWarmSteps; ++i) rig.mouseCycle(true);
-                for (auto _ : st) rig.mouseCycle(true);
-            });
-            benchmark::RegisterBenchmark(key("rain", r, mode).c_str(), [r, mode](benchmark::State& st) {
-                Rig rig(r.w, r.h, mode);
-                for (int i = 0; i < kRainWarmSteps; ++i) rig.rainCycle();
-                for (auto _ : st) rig.rainCycle();
-            });
-            benchmark::RegisterBenchmark(key("mouse_calm", r, mode).c_str(), [r, mode](benchmark::State& st) {
-                Rig rig(r.w, r.h, mode);
-                for (int i = 0; i < 30; ++i) rig.mouseCycle(true);
-                for (int i = 0; i < 20000 && !rig.still(); ++i) rig.mouseCycle(false);
-                for (int i = 0; i < 5; ++i) rig.mouseCycle(false);
-                for (auto _ : st) rig.mouseCycle(false);
-            });
-            benchmark::RegisterBenchmark(key("auto", r, mode).c_str(), [r, mode](benchmark::State& st) {
-                Rig rig(r.w, r.h, mode);
-                int32_t phase = 0;
-                for (auto _ : st) rig.autoCycle(phase = (phase + 4) % 720);
-            });
-            benchmark::RegisterBenchmark(key("mixed", r, mode).c_str(), [r, mode](benchmark::State& st) {
-                Rig rig(r.w, r.h, mode);
-                for (int i = 0; i < kWarmSteps; ++i) rig.mouseCycle(true);
-                int32_t phase = 0;
-                for (auto _ : st) rig.mixedCycle(phase = (phase + 4) % 720);
-            });
-        }
+        for (engine::Level lv : levels)
+            for (int mode : {1, 2}) {
+                const char* name = engine::levelName(lv);
+                registerPinned(key("mouse_busy", r, mode, name), lv, [r, mode](benchmark::State& st) {
+                    Rig rig(r.w, r.h, mode);
+                    for (int i = 0; i < kWarmSteps; ++i) rig.mouseCycle(true);
+                    for (auto _ : st) rig.mouseCycle(true);
+                });
+                registerPinned(key("rain", r, mode, name), lv, [r, mode](benchmark::State& st) {
+                    Rig rig(r.w, r.h, mode);
+                    for (int i = 0; i < kRainWarmSteps; ++i) rig.rainCycle();
+                    for (auto _ : st) rig.rainCycle();
+                });
+                registerPinned(key("mouse_calm", r, mode, name), lv, [r, mode](benchmark::State& st) {
+                    Rig rig(r.w, r.h, mode);
+                    for (int i = 0; i < 30; ++i) rig.mouseCycle(true);
+                    for (int i = 0; i < 20000 && !rig.still(); ++i) rig.mouseCycle(false);
+                    for (int i = 0; i < 5; ++i) rig.mouseCycle(false);
+                    for (auto _ : st) rig.mouseCycle(false);
+                });
+                registerPinned(key("auto", r, mode, name), lv, [r, mode](benchmark::State& st) {
+                    Rig rig(r.w, r.h, mode);
+                    int32_t phase = 0;
+                    for (auto _ : st) rig.autoCycle(phase = (phase + 4) % 720);
+                });
+                registerPinned(key("mixed", r, mode, name), lv, [r, mode](benchmark::State& st) {
+                    Rig rig(r.w, r.h, mode);
+                    for (int i = 0; i < kWarmSteps; ++i) rig.mouseCycle(true);
+                    int32_t phase = 0;
+                    for (auto _ : st) rig.mixedCycle(phase = (phase + 4) % 720);
+                });
+            }
     }
 }
 
@@ -199,28 +212,59 @@ public:
     }
 };
 
+// --level=sse2|avx2|avx512|all (every level this processor has); without it, the level the program gets.
+bool levelsAsked(int argc, char** argv, std::vector<engine::Level>& levels) {
+    const std::string prefix = "--level=";
+    const engine::Level best = engine::bestLevel();
+    levels = {engine::startLevel()};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind(prefix, 0) != 0) continue;
+        const std::string value = arg.substr(prefix.size());
+        engine::Level lv;
+        if (value == "all") {
+            levels.clear();
+            for (engine::Level k : {engine::kSse2, engine::kAvx2, engine::kAvx512})
+                if (k <= best) levels.push_back(k);
+        } else if (engine::levelNamed(value.c_str(), lv) && lv <= best) {
+            levels = {lv};
+        } else {
+            std::fprintf(stderr, "engine_bench: this processor has no level %s\n", value.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    registerAll();
+    std::vector<engine::Level> levels;
+    if (!levelsAsked(argc, argv, levels)) return 2;
+    registerAll(levels);
     Recorder rec;
     benchmark::RunSpecifiedBenchmarks(&rec);
     for (Res r : kResolutions)
-        for (int mode : {1, 2}) {
-            auto get = [&](const char* what, int m) { return rec.median(key(what, r, m)); };
-            const double busy = get("mouse_busy", mode), calm = get("mouse_calm", mode);
-            const double autoMs = get("auto", mode), floorMs = get("floor_memcpy", 0),
-                         classic = get("classic_water", 0), rain = get("rain", mode),
-                         classicRain = get("classic_rain", 0);
-            if (busy <= 0) continue;
-            auto ratio = [&](double ms) { return floorMs > 0 ? ms / floorMs : 0.0; };
-            std::printf("summary %dx%d mode=%d mouse_cycle_ms=%.4f auto_cycle_ms=%.4f floor_ratio=%.3f "
-                        "classic_speedup=%.1f calm_ratio=%.4f rain_cycle_ms=%.4f rain_floor_ratio=%.3f "
-                        "classic_rain_floor_ratio=%.3f\n",
-                        r.w, r.h, mode, busy, autoMs, ratio(busy), classic > 0 ? classic / busy : 0.0,
-                        calm / busy, rain, ratio(rain), ratio(classicRain));
-        }
+        for (engine::Level lv : levels)
+            for (int mode : {1, 2}) {
+                const char* name = engine::levelName(lv);
+                auto get = [&](const char* what, int m) {
+                    return rec.median(key(what, r, m, m ? name : nullptr));
+                };
+                const double busy = get("mouse_busy", mode), calm = get("mouse_calm", mode);
+                const double autoMs = get("auto", mode), floorMs = get("floor_memcpy", 0),
+                             classic = get("classic_water", 0), rain = get("rain", mode),
+                             classicRain = get("classic_rain", 0);
+                if (busy <= 0) continue;
+                auto ratio = [&](double ms) { return floorMs > 0 ? ms / floorMs : 0.0; };
+                std::printf("summary %dx%d mode=%d level=%s mouse_cycle_ms=%.4f auto_cycle_ms=%.4f "
+                            "floor_ratio=%.3f classic_speedup=%.1f calm_ratio=%.4f rain_cycle_ms=%.4f "
+                            "rain_floor_ratio=%.3f classic_rain_floor_ratio=%.3f\n",
+                            r.w, r.h, mode, name, busy, autoMs, ratio(busy),
+                            classic > 0 ? classic / busy : 0.0, calm / busy, rain, ratio(rain),
+                            ratio(classicRain));
+            }
     benchmark::Shutdown();
     return 0;
 }

@@ -149,9 +149,16 @@ inline void copyPixel(uint8_t* out, const uint8_t* in) {
 // Kernel levels; the scalar level defines the results, the others must match it bit for bit.
 enum Level { kScalar = 0, kSse2 = 1, kAvx2 = 2, kAvx512 = 3 };
 Level level();
-// Tests pin a level; Fun8 resets it to the best the processor has.
+// Tests pin a level; Fun8 resets it to the best the processor has, within the caps.
 void forceLevel(Level wanted);
 Level bestLevel();
+// The level Fun8 picks: the best the processor has, no higher than ORVO_ENGINE_LEVEL (scalar, sse2, avx2,
+// avx512) and the cap benchmarks set, so that each path can be measured through the whole program.
+Level startLevel();
+void capLevel(Level highest);
+// A level's name as ORVO_ENGINE_LEVEL takes it, and back (false for an unknown name).
+const char* levelName(Level lv);
+bool levelNamed(const char* name, Level& lv);
 
 // Quarter-pixel shifts at a block's four corners: 0 = bottom-left, 1 = bottom-right, 2 = top-left,
 // 3 = top-right.
@@ -199,6 +206,7 @@ struct CellMaps {
 constexpr int32_t kMaxGridWidth = kMaxSide / kCell + 1;
 void fillBlockRow(Level lv, const CellMaps& cells, int32_t by, int32_t from, int32_t to,
                   const int16_t* refill, uint16_t* out, int32_t outStride);
+void fillBlocksSse2(const BlockRun& run);
 void fillBlocksAvx2(const BlockRun& run);
 void fillBlocksAvx512(const BlockRun& run);
 

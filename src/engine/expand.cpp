@@ -27,7 +27,7 @@ Corners cornersOf(const int16_t* cellMapA, const int16_t* cellMapB, int32_t bx, 
     return c;
 }
 
-// Blocks one at a time below AVX2.
+// Blocks one at a time at the scalar level.
 void fillBlocks(Level lv, const BlockRun& run) {
     if (lv >= kAvx512) {
         fillBlocksAvx512(run);
@@ -35,6 +35,10 @@ void fillBlocks(Level lv, const BlockRun& run) {
     }
     if (lv >= kAvx2) {
         fillBlocksAvx2(run);
+        return;
+    }
+    if (lv >= kSse2) {
+        fillBlocksSse2(run);
         return;
     }
     for (int32_t k = 0; k < run.count; ++k)

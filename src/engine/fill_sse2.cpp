@@ -1,4 +1,5 @@
-// SSE2 bilinear block fill; must match fillBlockScalar bit for bit.
+// SSE2 bilinear block fills, one block and one with its corners set up per run; both must match
+// fillBlockScalar bit for bit.
 #include "engine_internal.h"
 
 #include <emmintrin.h>
@@ -21,7 +22,60 @@ inline __m128i rowValues(const int16_t* k, int j, __m128i left, __m128i right) {
     return _mm_add_epi16(_mm_mullo_epi16(_mm_set1_epi16(l), left), _mm_mullo_epi16(_mm_set1_epi16(r), right));
 }
 
+// As the AVX2 fill: (8 - i) x the column value at the block's left corner + i x the one at its right corner.
+__attribute__((target("sse2"))) inline __m128i blockRow(const int16_t* column, int32_t k) {
+    const __m128i right = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(8), right);
+    return _mm_add_epi16(_mm_mullo_epi16(_mm_set1_epi16(column[k]), left),
+                         _mm_mullo_epi16(_mm_set1_epi16(column[k + 1]), right));
+}
+
+// Halves round away from zero: one less at and below a half under zero does that with an arithmetic shift.
+__attribute__((target("sse2"))) inline __m128i roundedBelowZero(__m128i halfUp) {
+    return _mm_add_epi16(halfUp, _mm_cmpgt_epi16(_mm_set1_epi16(1), halfUp));
+}
+
 } // namespace
+
+// The corners of the AVX2 fill's runCorners, one by one: they cost little next to a block's 64 pixels.
+__attribute__((target("sse2"))) void fillBlocksSse2(const BlockRun& run) {
+    int16_t riseX[kBlockRun + 1], riseY[kBlockRun + 1], columnX[kBlockRun + 1], columnY[kBlockRun + 1];
+    const int32_t y1 = run.by + 1 < run.gridH ? run.by + 1 : run.by;
+    const int64_t below = (int64_t)run.by * run.gridW + run.first,
+                  above = (int64_t)y1 * run.gridW + run.first;
+    const int32_t inside = run.gridW - run.first;
+    for (int32_t k = 0; k <= run.count; ++k) {
+        const int32_t g = k < inside ? k : inside - 1;
+        const int x0 = clampInt(run.cellMapA[below + g], -kMaxQuarter, kMaxQuarter);
+        const int y0 = clampInt(quarterY(run.cellMapB[below + g]), -kMaxQuarter, kMaxQuarter);
+        riseX[k] = (int16_t)(clampInt(run.cellMapA[above + g], -kMaxQuarter, kMaxQuarter) - x0);
+        riseY[k] = (int16_t)(clampInt(quarterY(run.cellMapB[above + g]), -kMaxQuarter, kMaxQuarter) - y0);
+        columnX[k] = (int16_t)(x0 * 8 + kRoundingHalf);
+        columnY[k] = (int16_t)(y0 * 8 + kRoundingHalf);
+    }
+    const __m128i lowByte = _mm_set1_epi16(0xff);
+    for (int32_t k = 0; k < run.count; ++k) {
+        if (!run.refill[k]) continue;
+        const int cols = blockColumns(run, k);
+        __m128i sumX = blockRow(columnX, k), sumY = blockRow(columnY, k);
+        const __m128i stepX = blockRow(riseX, k), stepY = blockRow(riseY, k);
+        uint16_t* out = run.out + (int64_t)k * kCell;
+        for (int j = 0; j < run.rows; ++j) {
+            const __m128i vx = _mm_srai_epi16(roundedBelowZero(sumX), 8), vy = roundedBelowZero(sumY);
+            const __m128i packed = _mm_or_si128(_mm_and_si128(vx, lowByte), _mm_andnot_si128(lowByte, vy));
+            sumX = _mm_add_epi16(sumX, stepX);
+            sumY = _mm_add_epi16(sumY, stepY);
+            uint16_t* row = out + (int64_t)j * run.outStride;
+            if (cols == kCell) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row), packed);
+                continue;
+            }
+            alignas(16) uint16_t pixels[kCell];
+            _mm_store_si128(reinterpret_cast<__m128i*>(pixels), packed);
+            for (int i = 0; i < cols; ++i) row[i] = pixels[i];
+        }
+    }
+}
 
 __attribute__((target("sse2"))) void fillBlockSse2(const Corners& c, int rows, int cols, uint16_t* out,
                                                    int32_t outStride) {

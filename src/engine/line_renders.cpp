@@ -2,6 +2,8 @@
 #include "engine_internal.h"
 #include "roriveder.h"
 #include "span.h"
+#include "span_sse.h"
+#include "span_sse2.h"
 
 #include <cstddef>
 
@@ -64,6 +66,21 @@ __attribute__((target("avx2"))) void copyRowAvx2(uint8_t* out, const uint8_t* in
     if (i < n) copyRowScalar(out + i * 3, in, offsets + i, light + i, n - i, endsRow, wideReads);
 }
 
+// 8 pixels per step, each fetched as 4 bytes and lit in its lane; the spare bytes of a step's stores are
+// overwritten by the next, so the steps stop two pixels short of the row's end.
+__attribute__((target("sse2"))) void copyRowSse2(uint8_t* out, const uint8_t* in, const int32_t* offsets,
+                                                 const int16_t* light, int n, bool endsRow, bool wideReads) {
+    int i = 0;
+    if (wideReads)
+        for (; i + 10 <= n; i += 8) {
+            __m128i a = gather4Sse2(in, offsets + i), b = gather4Sse2(in, offsets + i + 4);
+            lightLanes(a, b, _mm_loadu_si128(reinterpret_cast<const __m128i*>(light + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 3), packPixelsSse2(a));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 3 + 12), packPixelsSse2(b));
+        }
+    if (i < n) copyRowScalar(out + i * 3, in, offsets + i, light + i, n - i, endsRow, wideReads);
+}
+
 // Signed saturation around 128 is exactly the clamp to 0..255. A cache line at a time: a moved row differs
 // almost everywhere, a kept one nowhere.
 __attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* in, size_t bytes, int light,
@@ -100,6 +117,7 @@ __attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* 
 RowCopy rowCopy(Level lv) {
 #if defined(__i386__) || defined(__x86_64__)
     if (lv >= kAvx2) return copyRowAvx2;
+    if (lv >= kSse2) return copyRowSse2;
 #endif
     (void)lv;
     return copyRowScalar;

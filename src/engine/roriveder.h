@@ -35,15 +35,16 @@ enum { RORIVEDER_CODE = 530918, RORIVEDER_CELL = 8 };
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun1(int16_t* grid, int32_t cellX, int32_t cellY, int32_t strength,
                                                 int32_t gridW, int32_t gridH);
 /* output = next wave state from current and previous (callers pass previous as output). */
-RORIVEDER_API void RORIVEDER_CALL RoriveDerFun2(const int16_t* current, const int16_t* previous, int16_t* output,
-                                                int32_t gridW, int32_t gridH, int32_t damping);
+RORIVEDER_API void RORIVEDER_CALL RoriveDerFun2(const int16_t* current, const int16_t* previous,
+                                                int16_t* output, int32_t gridW, int32_t gridH,
+                                                int32_t damping);
 /* Fills both cell maps from the grid just computed. */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun3(int16_t* cellMapA, int16_t* cellMapB, const int16_t* grid,
                                                 int32_t gridW, int32_t gridH);
 /* Expands the cell maps into the two pixel maps (width x frame height entries each). */
-RORIVEDER_API void RORIVEDER_CALL RoriveDerFun4(int16_t* pixelMapA, int16_t* pixelMapB, const int16_t* cellMapA,
-                                                const int16_t* cellMapB, int32_t gridW, int32_t gridH,
-                                                int32_t width);
+RORIVEDER_API void RORIVEDER_CALL RoriveDerFun4(int16_t* pixelMapA, int16_t* pixelMapB,
+                                                const int16_t* cellMapA, const int16_t* cellMapB,
+                                                int32_t gridW, int32_t gridH, int32_t width);
 /* Pixel mode 1: target = source refracted by the pixel maps. */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun5(const int16_t* pixelMapA, const int16_t* pixelMapB,
                                                 const uint8_t* source, uint8_t* target, int32_t width,
@@ -64,8 +65,8 @@ RORIVEDER_API void RORIVEDER_CALL RoriveDerFun9(int16_t* lineA, int16_t* lineB, 
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun10(const int16_t* columnLine, const uint8_t* source,
                                                  uint8_t* target, int32_t width, int32_t height);
 /* target = source displaced by a row line (vertical directions). */
-RORIVEDER_API void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source, uint8_t* target,
-                                                 int32_t width, int32_t height);
+RORIVEDER_API void RORIVEDER_CALL RoriveDerFun11(const int16_t* rowLine, const uint8_t* source,
+                                                 uint8_t* target, int32_t width, int32_t height);
 /* As RoriveDerFun11, for the rows r (bottom row 0) with rows[r] set only; the target's other rows are left
    as they are. A moving wave moves few rows from one frame to the next, and each row rendered reads two. */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun11Rows(const int16_t* rowLine, const uint8_t* source,
@@ -79,16 +80,16 @@ RORIVEDER_API void RORIVEDER_CALL RoriveDerFun12(int32_t* wideMapA, const int16_
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun13(int32_t* wideMapB, const int32_t* wideMapA, int32_t width,
                                                  int32_t height);
 /* Pixel mode 2: target = source refracted by the final wide map. */
-RORIVEDER_API void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uint8_t* source, uint8_t* target,
-                                                 int32_t width, int32_t height);
+RORIVEDER_API void RORIVEDER_CALL RoriveDerFun14(const int32_t* wideMapB, const uint8_t* source,
+                                                 uint8_t* target, int32_t width, int32_t height);
 /* As RoriveDerFun5; the title preview's packed 560-pixel-wide source. */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun15(const int16_t* pixelMapA, const int16_t* pixelMapB,
                                                  const uint8_t* source, uint8_t* target, int32_t width,
                                                  int32_t height);
 /* As RoriveDerFun13 with the column and row lines applied as well. */
 RORIVEDER_API void RORIVEDER_CALL RoriveDerFun16(int32_t* wideMapB, const int32_t* wideMapA,
-                                                 const int16_t* columnLine, const int16_t* rowLine, int32_t width,
-                                                 int32_t height);
+                                                 const int16_t* columnLine, const int16_t* rowLine,
+                                                 int32_t width, int32_t height);
 
 #ifdef __cplusplus
 }

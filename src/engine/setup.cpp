@@ -1,4 +1,5 @@
-// Per-run preparation: processor feature dispatch (Fun8) and the pixel mode choice per frame size (Fun7).
+// Per-run preparation: the kernel level (Fun8, see level.cpp) and the pixel mode choice per frame size
+// (Fun7).
 #include "engine_internal.h"
 #include "roriveder.h"
 
@@ -11,8 +12,7 @@
 namespace orvo::engine {
 namespace {
 
-// Written between runs by Fun7/Fun8 only; atomics so a render thread may read while the main thread prepares.
-std::atomic<int> gLevel{-1};
+// Written between runs by Fun7 only; atomics so a render thread may read while the main thread prepares.
 constexpr int kSizeClasses = 32;
 std::atomic<int> gModeBySize[kSizeClasses] = {};
 
@@ -87,31 +87,6 @@ int calibrate(int32_t width, int32_t height) {
 
 } // namespace
 
-Level bestLevel() {
-#if defined(__i386__) || defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi"))
-        return kAvx512;
-    if (__builtin_cpu_supports("avx2")) return kAvx2;
-    if (__builtin_cpu_supports("sse2")) return kSse2;
-#endif
-    return kScalar;
-}
-
-Level level() {
-    int v = gLevel.load(std::memory_order_relaxed);
-    if (v < 0) {
-        v = bestLevel();
-        gLevel.store(v, std::memory_order_relaxed);
-    }
-    return (Level)v;
-}
-
-void forceLevel(Level wanted) {
-    gLevel.store(wanted, std::memory_order_relaxed);
-}
-
 } // namespace orvo::engine
 
 using namespace orvo::engine;
@@ -130,5 +105,5 @@ extern "C" int32_t RORIVEDER_CALL RoriveDerFun7(int32_t width, int32_t height, i
 }
 
 extern "C" void RORIVEDER_CALL RoriveDerFun8(void) {
-    gLevel.store(bestLevel(), std::memory_order_relaxed);
+    forceLevel(startLevel());
 }
