@@ -10,6 +10,7 @@
 #include "effect/RunControl.h"
 #include "effect/TitlePreview.h"
 #include "effect/WallpaperCheck.h"
+#include "effect/WaterVisibility.h"
 #include "framework/Application.h"
 #include "framework/Framework.h"
 #include "platform/Messages.h"
@@ -64,6 +65,7 @@ void TMainForm::FormCreate(Component*) {
     ApplyEffectSettings();
     effect::SetupTitlePreview(*effect_, skSkinForm1->glyph(), *Timer_Ripple);
     effect::StartEffect(*effect_);
+    watchWhetherTheWaterIsSeen();
     ShowPage(0);
     buildTrayMenu();
     TrayIcon->setPopupMenu(TrayMenu);
@@ -79,6 +81,7 @@ void TMainForm::FormClose(Component*, CloseAction&) {
         effect::StopEffect(*effect_, true);
     }
     Timer_Ripple->setEnabled(false);
+    if (seenTimer_) seenTimer_->setEnabled(false);
     if (effect_) {
         effect::ReleaseTitlePreview(*effect_);
         effect::ReleaseEffect(*effect_);
@@ -95,6 +98,14 @@ void TMainForm::measureDesktop() {
     ScreenAspect = static_cast<double>(desktop.width()) / (desktop.height() > 0 ? desktop.height() : 1);
     PreviewScale = static_cast<double>(kPreviewWidth) / (desktop.width() > 0 ? desktop.width() : 1);
     PreviewOrigin = {desktop.left, desktop.top};
+}
+
+void TMainForm::watchWhetherTheWaterIsSeen() {
+    port().watchSessionAndDisplay(handle());
+    // Nothing announces a window moved over the region: a few looks a second find it soon enough.
+    seenTimer_ = std::make_unique<Timer>(nullptr);
+    seenTimer_->setInterval(kSeenCheckMs);
+    seenTimer_->onTimer = [this](Component*) { effect::CheckWaterSeen(*effect_); };
 }
 
 void TMainForm::DisplayChanged() {
@@ -123,6 +134,12 @@ bool TMainForm::wndProc(uint32_t message, uintptr_t wParam, intptr_t lParam, int
     case msg::DisplayChange:
         if (effect_) DisplayChanged();
         return true;
+    case msg::SessionChange:
+        if (effect_) effect::SessionChanged(*effect_, wParam);
+        return false;
+    case msg::PowerBroadcast:
+        if (effect_ && wParam == msg::PbtPowerSettingChange) effect::DisplayPowerChanged(*effect_, lParam);
+        return false;
     default:
         if (taskbarCreated_ && message == taskbarCreated_) {
             if (effect_) effect::ShellRestarted(*effect_);

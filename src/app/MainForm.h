@@ -190,6 +190,10 @@ private:
     std::unique_ptr<OptionControlAdapters> optionControls_;
     std::unique_ptr<effect::EffectContext> effect_;
     uint32_t taskbarCreated_ = 0; // the shell started again: its windows are new
+    // Holds the water while nobody can see it.
+    void watchWhetherTheWaterIsSeen();
+    static constexpr unsigned kSeenCheckMs = 250;
+    std::unique_ptr<Timer> seenTimer_;
     void buildTrayMenu();
 };
 

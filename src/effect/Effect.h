@@ -16,3 +16,4 @@
 #include "RunControl.h"
 #include "TitlePreview.h"
 #include "WallpaperCheck.h"
+#include "WaterVisibility.h"

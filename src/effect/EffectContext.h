@@ -4,6 +4,7 @@
 #include "EffectBuffer.h"
 #include "FrameBuffers.h"
 #include "LineRenderRows.h"
+#include "PauseGate.h"
 #include "PendingDrop.h"
 #include "RenderFailure.h"
 #include "ShownFrame.h"
@@ -97,6 +98,7 @@ struct EffectHandoffs {
     std::atomic<bool> Running{false};
     std::atomic<bool> FramePosted{false}; // a frame message waits in the main window's queue
     RenderFailure Failure;                // render sets it as it stops on an error, main reports it
+    PauseGate Pause;                      // main holds it while nobody sees the water, render waits
 };
 
 // Where frames are painted: the shell's layers as last found and the window chosen among them.
@@ -115,6 +117,14 @@ struct WallpaperState {
     std::string ConvertedWallpaperPath;
 };
 
+// Why nobody can see the water now; any one holds the render thread.
+struct UnseenReasons {
+    bool Covered = false;     // shown windows cover the whole region
+    bool FullScreen = false;  // a full-screen program or a presentation is in front
+    bool SessionAway = false; // locked or disconnected
+    bool DisplayOff = false;
+};
+
 // The main thread's own: the desktop it captures and paints on.
 struct DesktopState {
     DesktopSurfaceState Surface;
@@ -128,6 +138,7 @@ struct DesktopState {
     ShownFrame Shown;
     std::vector<WindowHandle> HiddenWindows;
     WallpaperState Wallpaper;
+    UnseenReasons Unseen;
 };
 
 // The title banner's sample of the effect: the main thread's own.

@@ -10,7 +10,8 @@ namespace orvo::effect {
 namespace {
 
 void drop(EffectContext& c, bool on, int32_t strength, int x, int y) {
-    if (!c.Shared.Running.load(std::memory_order_relaxed) || !on) return;
+    // A ripple nobody could see is not raised.
+    if (!c.Shared.Running.load(std::memory_order_relaxed) || !on || c.Shared.Pause.held()) return;
     c.Shared.Drop.post({x - c.Plan.EffectRegion.left, c.Plan.EffectRegion.bottom - y, strength});
 }
 

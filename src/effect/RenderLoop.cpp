@@ -31,6 +31,12 @@ void runSteps(RenderThreadContext& r) {
     FramePacer pacer;
     pacer.start();
     while (r.Shared.Running.load(std::memory_order_acquire)) {
+        // Between cycles only, so a held effect resumes with the cycle it would have run next.
+        if (!r.Own.StepToggle && r.Shared.Pause.waitWhileHeld(r.Shared.Running)) {
+            r.Shared.Drop.clear(); // nobody saw it fall
+            pacer.start();
+            continue;
+        }
         if (r.Own.StepToggle) {
             if (StepRoutine step = r.Plan.RenderStep) step(r);
             pacer.waitForNext(steps::cycleDuration(r.Plan));

@@ -35,6 +35,7 @@ void StartEffect(EffectContext& c) {
 void StopEffect(EffectContext& c, bool repaint) {
     if (!c.RenderThread.joinable()) return;
     c.Shared.Running.store(false);
+    c.Shared.Pause.wake();
     SetMouseDisabled();
     c.RenderThread.join();
     c.RenderThread = std::thread();

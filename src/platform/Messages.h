@@ -22,6 +22,16 @@ constexpr uint32_t SettingChange = 0x001A;
 constexpr uint32_t ActivateApp = 0x001C;
 constexpr uint32_t CancelMode = 0x001F;
 constexpr uint32_t DisplayChange = 0x007E; // a monitor came, went or changed its mode
+// The display's power changed: wParam is PbtPowerSettingChange, lParam the console display's state
+// (DisplayOff, DisplayOn, DisplayDimmed). The Win32 adapter reads it out of the system's record and passes
+// on no other power setting.
+constexpr uint32_t PowerBroadcast = 0x0218;
+constexpr uintptr_t PbtPowerSettingChange = 0x8013;
+constexpr intptr_t DisplayOff = 0, DisplayOn = 1, DisplayDimmed = 2;
+// The session was locked, unlocked, connected or disconnected: wParam says which.
+constexpr uint32_t SessionChange = 0x02B1;
+constexpr uintptr_t SessionConsoleConnect = 1, SessionConsoleDisconnect = 2, SessionRemoteConnect = 3,
+                    SessionRemoteDisconnect = 4, SessionLock = 7, SessionUnlock = 8;
 constexpr uint32_t KeyDown = 0x0100;
 constexpr uint32_t KeyUp = 0x0101;
 constexpr uint32_t Char = 0x0102;

@@ -125,6 +125,9 @@ public:
     virtual WindowHandle parentWindow(WindowHandle window) = 0;
     // The window's class name; empty once the window is gone.
     virtual std::string windowClassName(WindowHandle window) = 0;
+    virtual bool isWindowMinimized(WindowHandle window) = 0;
+    // Shown by its style but kept off the screen by the system: another virtual desktop's, a suspended app's.
+    virtual bool isWindowCloaked(WindowHandle window) = 0;
     virtual uint32_t windowProcessId(WindowHandle window) = 0;
     virtual uint32_t currentProcessId() = 0;
     virtual bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
@@ -169,6 +172,11 @@ public:
     virtual void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                                const std::vector<RowRange>& rows) = 0;
     virtual void invalidateScreen() = 0;
+    // A full-screen program (a game, a film) or a presentation has the screen.
+    virtual bool fullScreenProgramInFront() = 0;
+    // From now on `window` hears of the session's lock and connection (msg::SessionChange) and of the
+    // display going off and on (msg::PowerBroadcast); false where the system tells of neither.
+    virtual bool watchSessionAndDisplay(WindowHandle window) = 0;
     virtual Point cursorPosition() = 0;
     virtual bool isKeyDown(int virtualKey) = 0;
     virtual void beep() = 0;

@@ -164,7 +164,7 @@ std::vector<uint32_t> SimPort::composeScreen() {
     overlay(0, screen, false);
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
         const SimWindow& w = windows_[*it];
-        if (!w.visible || w.parent || w.cloaked) continue;
+        if (!w.visible || w.parent || w.cloaked || w.minimized) continue;
         if (isShellWindow(*it)) {
             composeShellWindow(*it, screen);
             continue;
@@ -229,7 +229,7 @@ std::vector<Rect> SimPort::shownWindowBounds() {
     std::vector<Rect> shown;
     for (WindowHandle h : zOrder_) {
         const SimWindow& w = windows_[h];
-        if (w.visible && !w.parent && !w.cloaked) shown.push_back(w.bounds);
+        if (w.visible && !w.parent && !w.cloaked && !w.minimized) shown.push_back(w.bounds);
     }
     return shown;
 }
@@ -264,6 +264,31 @@ void SimPort::paintOnWindow(WindowHandle window, int x, int y, const PixelView& 
                 layer[at(sx, sy)] = readPixel(pixels, px, py);
             }
         }
+}
+
+bool SimPort::isWindowMinimized(WindowHandle window) {
+    const SimWindow* w = this->window(window);
+    return w && w->minimized;
+}
+
+bool SimPort::isWindowCloaked(WindowHandle window) {
+    const SimWindow* w = this->window(window);
+    return w && w->cloaked;
+}
+
+bool SimPort::watchSessionAndDisplay(WindowHandle window) {
+    sessionWatchers_.push_back(window);
+    return true;
+}
+
+void SimPort::changeSession(uintptr_t event) {
+    for (WindowHandle h : sessionWatchers_) postMessage(h, msg::SessionChange, event, 0);
+}
+
+void SimPort::setDisplayOn(bool on) {
+    for (WindowHandle h : sessionWatchers_)
+        postMessage(h, msg::PowerBroadcast, msg::PbtPowerSettingChange,
+                    on ? msg::DisplayOn : msg::DisplayOff);
 }
 
 } // namespace orvo::sim

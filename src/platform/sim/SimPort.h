@@ -31,7 +31,8 @@ struct SimWindow {
     bool serving = true;
     bool reportedHung = false;
     std::vector<ShowMode> pendingShows;
-    bool cloaked = false; // shown by its style, kept off the screen by the system (another virtual desktop)
+    bool cloaked = false;   // shown by its style, kept off the screen by the system (another virtual desktop)
+    bool minimized = false; // still shown by its style, as the system has it
 };
 
 // How the shell lays out its desktop windows; each covers the screen, at the bottom of the z-order.
@@ -175,6 +176,8 @@ public:
     std::vector<WindowHandle> topLevelWindows() override;
     WindowHandle parentWindow(WindowHandle window) override;
     std::string windowClassName(WindowHandle window) override;
+    bool isWindowMinimized(WindowHandle window) override;
+    bool isWindowCloaked(WindowHandle window) override;
     uint32_t windowProcessId(WindowHandle window) override;
     uint32_t currentProcessId() override { return kOwnProcess; }
     bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
@@ -212,6 +215,12 @@ public:
     long paintedRows() const { return paintedRows_; }
     // Every window repaints itself: what was painted on the desktop is gone.
     void invalidateScreen() override;
+    bool fullScreenProgramInFront() override { return fullScreen_; }
+    void setFullScreenProgram(bool inFront) { fullScreen_ = inFront; }
+    bool watchSessionAndDisplay(WindowHandle window) override;
+    // The session or the display changes: the watching windows are told, as the system tells them.
+    void changeSession(uintptr_t event);
+    void setDisplayOn(bool on);
     Point cursorPosition() override { return cursor_; }
     bool isKeyDown(int virtualKey) override { return keysDown_.count(virtualKey) != 0; }
     void beep() override { ++beeps_; }
@@ -297,6 +306,8 @@ private:
     ShellLayout layout_ = ShellLayout::Classic, startLayout_ = ShellLayout::Classic;
     ShellLayout onRequest_ = ShellLayout::Classic;
     bool printRefused_ = false;
+    bool fullScreen_ = false;
+    std::vector<WindowHandle> sessionWatchers_;
     int paintsOnMissingWindows_ = 0;
     std::map<WindowHandle, std::vector<uint32_t>> painted_; // per window (0: the screen), kNoIcon unpainted
     std::map<std::string, uint32_t> registeredMessages_;

@@ -52,6 +52,12 @@ inline int dibStride(int width, int bitsPerPixel) {
 // the adapter throws it again once control is back in the program (after dispatch or send).
 void rethrowClientException();
 
+// Shown by its style but kept off the screen by the system (another virtual desktop, a suspended app).
+bool windowCloaked(HWND window);
+
+// The console display's state out of a power-setting record, false for any other setting.
+bool consoleDisplayState(LPARAM setting, LPARAM& state);
+
 // An icon from size x size pixels, top-down 0x00RRGGBB, fuchsia see-through; null on failure.
 HICON iconFromPixels(int size, const std::vector<uint32_t>& pixels);
 

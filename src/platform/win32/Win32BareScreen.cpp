@@ -10,34 +10,13 @@ namespace {
 // own; a new context costs about as much as one frame's questions.
 constexpr DWORD kRenewEvery = 5000; // ms
 
-using GetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
-
-// Looked up once: systems before the compositor have no such library, and then nothing is cloaked.
-GetWindowAttribute windowAttributeCall() {
-    static const GetWindowAttribute call = [] {
-        HMODULE dwm = LoadLibraryA("dwmapi.dll");
-        return dwm ? reinterpret_cast<GetWindowAttribute>(
-                         reinterpret_cast<void*>(GetProcAddress(dwm, "DwmGetWindowAttribute")))
-                   : nullptr;
-    }();
-    return call;
-}
-
-// Shown by its style but kept off the screen by the system: another virtual desktop's, a suspended app's.
-bool cloaked(HWND window) {
-    constexpr DWORD kCloaked = 14;
-    const GetWindowAttribute call = windowAttributeCall();
-    DWORD value = 0;
-    return call && call(window, kCloaked, &value, sizeof value) == S_OK && value != 0;
-}
-
 BOOL CALLBACK collectShown(HWND window, LPARAM list) {
     // One question answers both: a top-level window's parent, the desktop, is always shown. A window
     // gone since the list was made has no style.
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     RECT r;
     if ((style & WS_VISIBLE) && !(style & WS_MINIMIZE) && GetWindowRect(window, &r) && r.left < r.right &&
-        r.top < r.bottom && !cloaked(window))
+        r.top < r.bottom && !windowCloaked(window))
         reinterpret_cast<std::vector<Rect>*>(list)->push_back(fromRect(r));
     return TRUE;
 }

@@ -56,6 +56,8 @@ public:
     std::vector<WindowHandle> topLevelWindows() override;
     WindowHandle parentWindow(WindowHandle window) override;
     std::string windowClassName(WindowHandle window) override;
+    bool isWindowMinimized(WindowHandle window) override;
+    bool isWindowCloaked(WindowHandle window) override;
     uint32_t windowProcessId(WindowHandle window) override;
     uint32_t currentProcessId() override;
     bool postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
@@ -79,6 +81,8 @@ public:
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                        const std::vector<RowRange>& rows) override;
     void invalidateScreen() override;
+    bool fullScreenProgramInFront() override;
+    bool watchSessionAndDisplay(WindowHandle window) override;
     Point cursorPosition() override;
     bool isKeyDown(int virtualKey) override;
     void beep() override;

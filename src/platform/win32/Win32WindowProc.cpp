@@ -82,6 +82,13 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         callClient(*state, msg::DpiChanged, wParam, lParam ? reinterpret_cast<LPARAM>(&suggested) : 0);
         return 0;
     }
+    case WM_POWERBROADCAST: {
+        // The record lives in the system's memory: the client gets the one value it can use.
+        LPARAM display = 0;
+        if (wParam == msg::PbtPowerSettingChange && consoleDisplayState(lParam, display))
+            callClient(*state, msg::PowerBroadcast, wParam, display);
+        return TRUE;
+    }
     case WM_SYSCOMMAND:
         // Nonzero from the client refuses the command (the screen saver, monitor power off).
         if (callClient(*state, message, wParam, lParam) != 0) return 0;
