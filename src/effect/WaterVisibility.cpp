@@ -3,14 +3,19 @@
 #include "RegionCover.h"
 #include "platform/Messages.h"
 
+#include <string>
 #include <vector>
 
 namespace orvo::effect {
 
 namespace {
 
+// Found by class as well as by handle: a shell that rearranged its windows while the water was held has
+// new ones, and they must not keep it held.
 bool isShellLayer(const DesktopLayers& layers, WindowHandle w) {
-    return w == layers.Desktop || w == layers.IconHost || w == layers.Wallpaper;
+    if (w == layers.Desktop || w == layers.IconHost || w == layers.Wallpaper) return true;
+    const std::string name = port().windowClassName(w);
+    return name == "Progman" || name == "WorkerW";
 }
 
 // Shown windows over the whole region; the shell's own layers lie under the water, and a window the
@@ -19,8 +24,8 @@ bool regionCovered(const EffectContext& c) {
     const DesktopLayers& layers = c.Desktop.Surface.Layers;
     std::vector<Rect> windows;
     for (WindowHandle w : port().topLevelWindows()) {
-        if (isShellLayer(layers, w) || !port().isWindowVisible(w) || port().isWindowMinimized(w) ||
-            port().isWindowCloaked(w))
+        if (!port().isWindowVisible(w) || port().isWindowMinimized(w) || port().isWindowCloaked(w) ||
+            isShellLayer(layers, w))
             continue;
         windows.push_back(port().windowBounds(w));
     }

@@ -143,4 +143,17 @@ TEST_F(UnseenTest, AStopWhileHeldEndsTheThread) {
     EXPECT_FALSE(effect.RenderThread.joinable());
 }
 
+TEST_F(UnseenTest, TheShellsOwnWindowsCoverNothingEvenWhenItRearrangesThemWhileHeld) {
+    start();
+    ASSERT_TRUE(framesGoOn());
+    DisplayPowerChanged(effect, msg::DisplayOff);
+    // Another program asks for the layer behind the icons: the shell's new full-screen windows lie under
+    // the water, not over it.
+    sim.switchShellLayout(sim::ShellLayout::Worker);
+    CheckWaterSeen(effect);
+    DisplayPowerChanged(effect, msg::DisplayOn);
+    EXPECT_FALSE(effect.Shared.Pause.held());
+    EXPECT_TRUE(framesGoOn());
+}
+
 } // namespace orvo::effect::test
