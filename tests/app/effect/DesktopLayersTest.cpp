@@ -60,14 +60,7 @@ protected:
     }
 
     void start() {
-        EffectSettings s = settingsFor(kRegion);
-        s.AutoRipple = true;
-        s.AmplitudePosition = 60;
-        s.SpeedPosition = 10;
-        s.FrequencyPosition = 20;
-        s.Direction = 0;
-        s.RefreshPosition = 1;
-        ApplyEffectSettings(effect, s);
+        ApplyEffectSettings(effect, autoWaveSettingsFor(kRegion));
         ASSERT_TRUE(effect.Plan.Prepared);
         StartEffect(effect);
     }

@@ -72,6 +72,17 @@ EffectSettings EffectTest::settingsFor(Rect region) {
     return s;
 }
 
+EffectSettings EffectTest::autoWaveSettingsFor(Rect region) {
+    EffectSettings s = settingsFor(region);
+    s.AutoRipple = true;
+    s.AmplitudePosition = 60;
+    s.SpeedPosition = 10;
+    s.FrequencyPosition = 20;
+    s.Direction = 0;
+    s.RefreshPosition = 1;
+    return s;
+}
+
 void EffectTest::pump() {
     // Bounded, so a render thread posting without pause cannot keep this loop from returning.
     Message m;

@@ -66,6 +66,8 @@ protected:
 
     // Settings for a region with mirror source directly above it, as high as the region.
     static EffectSettings settingsFor(Rect region);
+    // The same with the automatic wave on, moving fast enough to change the picture every frame.
+    static EffectSettings autoWaveSettingsFor(Rect region);
     // Handles every message waiting now.
     void pump();
     // Pumps until the condition holds or a generous real-time limit passes.

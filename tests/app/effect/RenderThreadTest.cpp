@@ -17,16 +17,11 @@ protected:
     RenderThreadTest() { original = sim.composeScreen(); }
 
     void startWith(bool mouse, bool automatic) {
-        EffectSettings s = settingsFor(kRegion);
+        EffectSettings s = autoWaveSettingsFor(kRegion);
         s.MouseLeft = s.MouseMove = mouse;
         s.MouseLeftPosition = 100;
         s.MouseMovePosition = 20;
         s.AutoRipple = automatic;
-        s.AmplitudePosition = 60;
-        s.SpeedPosition = 10;
-        s.FrequencyPosition = 20;
-        s.Direction = 0;
-        s.RefreshPosition = 1;
         ApplyEffectSettings(effect, s);
         StartEffect(effect);
     }

@@ -60,13 +60,7 @@ const Unseen kUnseen[] = {
 class UnseenTest : public EffectTest {
 protected:
     void start() {
-        EffectSettings s = settingsFor(kRegion);
-        s.AutoRipple = true;
-        s.AmplitudePosition = 60;
-        s.SpeedPosition = 10;
-        s.FrequencyPosition = 20;
-        s.Direction = 0;
-        s.RefreshPosition = 1;
+        EffectSettings s = autoWaveSettingsFor(kRegion);
         s.MouseLeft = true;
         s.MouseLeftPosition = 100;
         ApplyEffectSettings(effect, s);
