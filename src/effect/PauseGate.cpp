@@ -23,7 +23,9 @@ void PauseGate::wake() {
 bool PauseGate::waitWhileHeld(const std::atomic<bool>& running) {
     if (!held()) return false;
     std::unique_lock<std::mutex> lock(mutex_);
+    waiting_.store(true, std::memory_order_release);
     changed_.wait(lock, [&] { return !held() || !running.load(std::memory_order_acquire); });
+    waiting_.store(false, std::memory_order_release);
     return true;
 }
 

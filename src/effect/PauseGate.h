@@ -14,6 +14,8 @@ public:
     void hold();
     void release();
     bool held() const { return held_.load(std::memory_order_acquire); }
+    // The render thread has finished its cycle and waits.
+    bool waiting() const { return waiting_.load(std::memory_order_acquire); }
     // Wakes a waiting render thread so it sees `running` cleared.
     void wake();
 
@@ -25,6 +27,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::atomic<bool> held_{false};
+    std::atomic<bool> waiting_{false};
 };
 
 } // namespace orvo::effect

@@ -93,6 +93,8 @@ TEST_F(UnseenTest, EachWayOfBeingUnseenHoldsTheWaterAndItsEndLetsItGoOn) {
         ASSERT_TRUE(framesGoOn());
         u.hide(sim, effect);
         EXPECT_TRUE(effect.Shared.Pause.held());
+        // The cycle under way ends; then nothing more is made.
+        ASSERT_TRUE(pumpUntil([&] { return effect.Shared.Pause.waiting(); }));
         EXPECT_TRUE(idleFor(std::chrono::milliseconds(150)));
         // A click nobody sees raises nothing, then or later.
         LeftButtonDrop(effect, 300, 500);
