@@ -33,9 +33,7 @@ void TMainForm::DrawRegionPreview() {
 
 effect::EffectSettings TMainForm::EffectSettingsFromPages() {
     effect::EffectSettings s;
-    std::vector<Rect> monitors;
-    for (const Monitor& m : port().monitors()) monitors.push_back(m.bounds);
-    const Point shift = regionShiftOntoMonitors(Geometry.regionRect, monitors);
+    const Point shift = regionShiftOntoMonitors(Geometry.regionRect, monitorBounds());
     s.RegionRect = Geometry.regionRect.translated(shift.x, shift.y);
     s.MirrorSourceRect = Geometry.mirrorSourceRect.translated(shift.x, shift.y);
     s.Mirror = skCheckBox_Mirror->checked();

@@ -85,10 +85,8 @@ void TMainForm::keepRegionEditsInRange() {
     const Rect region{skSpinEdit_Left->value(), (mirror ? skSpinEdit_Top_Mirror : skSpinEdit_Top)->value(),
                       skSpinEdit_Right->value(),
                       (mirror ? skSpinEdit_Bottom_Mirror : skSpinEdit_Bottom)->value()};
-    std::vector<Rect> monitors;
-    for (const Monitor& m : port().monitors()) monitors.push_back(m.bounds);
     // A region no monitor shows keeps its edges, for when its monitor is back; the run moves it meanwhile.
-    if (regionShiftOntoMonitors(region, monitors) != Point{}) {
+    if (regionShiftOntoMonitors(region, monitorBounds()) != Point{}) {
         const auto [top, bottom] =
             std::minmax({skSpinEdit_Top->value(), skSpinEdit_Bottom->value(), skSpinEdit_Top_Mirror->value(),
                          skSpinEdit_Bottom_Mirror->value()});

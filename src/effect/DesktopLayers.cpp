@@ -79,7 +79,8 @@ PaintSurface PaintSurfaceOf(const DesktopLayers& layers) {
 
 bool StillThere(const PaintSurface& surface) {
     if (!surface.Window) return true;
-    return port().isWindow(surface.Window) && port().isWindowVisible(surface.Window) &&
+    // A window that is gone is neither shown nor of any class.
+    return port().isWindowVisible(surface.Window) &&
            port().windowClassName(surface.Window) == surface.ClassName &&
            port().parentWindow(surface.Window) == surface.Parent;
 }

@@ -23,7 +23,6 @@ struct DesktopLayers {
     WindowHandle IconView = 0;  // "SysListView32"/"FolderView"
     WindowHandle Wallpaper = 0; // paints the wallpaper behind the icons
     bool IconsShown = false;    // the user has the desktop icons shown
-    bool operator==(const DesktopLayers&) const = default;
 };
 
 // Looks every layer up afresh, in each layout.

@@ -20,8 +20,7 @@ void find(EffectContext& c) {
         // The window left behind shows the water until it paints itself again: the icon view of a shell
         // that moved to a wallpaper layer would keep old water over its icons.
         const WindowHandle left = d.Paint.Window;
-        if (left && port().isWindow(left) && port().windowClassName(left) == d.Paint.ClassName)
-            port().invalidateWindow(left);
+        if (left && port().windowClassName(left) == d.Paint.ClassName) port().invalidateWindow(left);
         c.Desktop.Shown.forget();
     }
     d.Layers = layers;

@@ -1,5 +1,7 @@
 #include "RegionPlacement.h"
 
+#include "platform/Port.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -33,6 +35,12 @@ Point regionShiftOntoMonitors(const Rect& region, const std::vector<Rect>& monit
                           [&](const Rect& a, const Rect& b) { return gap(region, a) < gap(region, b); });
     return {shiftInto(region.left, region.right, nearest.left, nearest.right),
             shiftInto(region.top, region.bottom, nearest.top, nearest.bottom)};
+}
+
+std::vector<Rect> monitorBounds() {
+    std::vector<Rect> bounds;
+    for (const Monitor& m : port().monitors()) bounds.push_back(m.bounds);
+    return bounds;
 }
 
 } // namespace orvo

@@ -12,4 +12,7 @@ namespace orvo {
 // values: only the run uses the moved region.
 Point regionShiftOntoMonitors(const Rect& region, const std::vector<Rect>& monitors);
 
+// The monitors' rectangles as the system has them now.
+std::vector<Rect> monitorBounds();
+
 } // namespace orvo

@@ -5,6 +5,7 @@
 #include "SimPixels.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvo::sim {
 
@@ -56,8 +57,7 @@ void SimPort::switchShellLayout(ShellLayout layout) {
 
 SimPort::DesktopShell SimPort::restartShell() {
     const bool iconsShown = shell_.viewHost && windows_[shell_.viewHost].visible;
-    for (WindowHandle h :
-         {shell_.iconView, shell_.viewHost, shell_.wallpaperLayer, shell_.iconHost, shell_.desktop})
+    for (WindowHandle h : shellWindows())
         if (h) destroyWindow(h);
     shell_ = {};
     trayIcons_.clear(); // the new notification area starts empty
@@ -73,10 +73,13 @@ void SimPort::setDesktopIconsShown(bool shown) {
     if (SimWindow* host = window(shell_.viewHost)) host->visible = shown;
 }
 
+std::array<WindowHandle, 5> SimPort::shellWindows() const {
+    return {shell_.iconView, shell_.viewHost, shell_.wallpaperLayer, shell_.iconHost, shell_.desktop};
+}
+
 bool SimPort::isShellWindow(WindowHandle window) const {
-    return window &&
-           (window == shell_.desktop || window == shell_.iconHost || window == shell_.wallpaperLayer ||
-            window == shell_.viewHost || window == shell_.iconView);
+    const std::array<WindowHandle, 5> shell = shellWindows();
+    return window && std::find(shell.begin(), shell.end(), window) != shell.end();
 }
 
 void SimPort::handleShellRequest(WindowHandle window, uint32_t message) {
@@ -85,10 +88,9 @@ void SimPort::handleShellRequest(WindowHandle window, uint32_t message) {
 
 bool SimPort::sendMessageWithin(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam,
                                 unsigned) {
-    SimWindow* w = this->window(window);
+    const SimWindow* w = this->window(window);
     if (!w || !w->serving) return false;
-    handleShellRequest(window, message);
-    if (w->client) w->client->handleMessage(message, wParam, lParam);
+    sendMessage(window, message, wParam, lParam);
     return true;
 }
 
@@ -115,8 +117,7 @@ void SimPort::setMonitors(const std::vector<Monitor>& monitors) {
     wallpaper_.assign(static_cast<size_t>(desk_.width()) * desk_.height(), 0x3A6EA5);
     icons_.assign(wallpaper_.size(), kNoIcon);
     painted_.clear();
-    for (WindowHandle h :
-         {shell_.desktop, shell_.iconHost, shell_.wallpaperLayer, shell_.viewHost, shell_.iconView})
+    for (WindowHandle h : shellWindows())
         if (SimWindow* w = window(h)) w->bounds = desk_;
     for (WindowHandle h : topLevelWindows())
         if (windows_[h].client) postMessage(h, msg::DisplayChange, 32, 0);

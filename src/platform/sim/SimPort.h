@@ -2,6 +2,7 @@
 
 #include "../Port.h"
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -274,6 +275,7 @@ private:
     bool fileReadOnly(const std::string& path) const;
     bool refusedWhileHeld(const std::string& path);
     bool nextDueEvent(uint64_t limit, uint64_t& due) const;
+    std::array<WindowHandle, 5> shellWindows() const; // 0 where the layout has none
     bool isShellWindow(WindowHandle window) const;
     void handleShellRequest(WindowHandle window, uint32_t message);
     void composeShellWindow(WindowHandle window, std::vector<uint32_t>& screen);

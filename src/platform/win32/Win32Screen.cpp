@@ -54,8 +54,6 @@ void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView
                               const std::vector<RowRange>& rows) {
     if (!drawable(pixels) || rows.empty()) return;
     HWND hwnd = toHwnd(window); // null: the screen
-    // A hidden window's device would take the picture and show none of it.
-    if (hwnd && !IsWindowVisible(hwnd)) return;
     POINT origin{x, y};
     if (hwnd) ScreenToClient(hwnd, &origin);
     // On the bare screen the visible windows are left out: the picture lies under them as it would on the
@@ -72,36 +70,54 @@ void Win32Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView
 
 namespace {
 
+// A picture in memory laid out as `layout` says, selected into a device of its own for drawing on.
+class MemoryPicture {
+public:
+    MemoryPicture(HDC like, const PixelView& layout) {
+        BITMAPINFO bmi = bitmapInfo(layout);
+        dc_ = CreateCompatibleDC(like);
+        dib_ = CreateDIBSection(like, &bmi, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        if (dc_ && dib_ && bits_) previous_ = SelectObject(dc_, dib_);
+    }
+    ~MemoryPicture() {
+        if (previous_) SelectObject(dc_, previous_);
+        if (dib_) DeleteObject(dib_);
+        if (dc_) DeleteDC(dc_);
+    }
+    MemoryPicture(const MemoryPicture&) = delete;
+    MemoryPicture& operator=(const MemoryPicture&) = delete;
+
+    bool ok() const { return previous_ != nullptr; }
+    HDC dc() const { return dc_; }
+    const uint8_t* bits() const { return static_cast<const uint8_t*>(bits_); }
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP dib_ = nullptr;
+    void* bits_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
 // Copies `source` of the device `from` (its own coordinates) into `target`, stretched to its size.
 bool copyStretched(HDC from, const Rect& source, const PixelView& target) {
-    HDC memory = CreateCompatibleDC(from);
-    BITMAPINFO bmi = bitmapInfo(target);
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(from, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (memory && dib && bits) {
-        HGDIOBJ previous = SelectObject(memory, dib);
-        if (source.width() == target.width && source.height() == target.height) {
-            ok = BitBlt(memory, 0, 0, target.width, target.height, from, source.left, source.top, SRCCOPY);
-        } else {
-            SetStretchBltMode(memory, COLORONCOLOR);
-            ok = StretchBlt(memory, 0, 0, target.width, target.height, from, source.left, source.top,
-                            source.width(), source.height(), SRCCOPY);
-        }
-        GdiFlush();
-        SelectObject(memory, previous);
-        if (ok) {
-            const int stride = dibStride(target.width, target.bitsPerPixel);
-            const size_t rowBytes = static_cast<size_t>(target.width) * (target.bitsPerPixel / 8);
-            const auto* rows = static_cast<const uint8_t*>(bits);
-            for (int y = 0; y < target.height; ++y)
-                std::memcpy(target.bits + static_cast<size_t>(y) * target.stride,
-                            rows + static_cast<size_t>(y) * stride, rowBytes);
-        }
+    MemoryPicture picture(from, target);
+    if (!picture.ok()) return false;
+    bool ok;
+    if (source.width() == target.width && source.height() == target.height) {
+        ok = BitBlt(picture.dc(), 0, 0, target.width, target.height, from, source.left, source.top, SRCCOPY);
+    } else {
+        SetStretchBltMode(picture.dc(), COLORONCOLOR);
+        ok = StretchBlt(picture.dc(), 0, 0, target.width, target.height, from, source.left, source.top,
+                        source.width(), source.height(), SRCCOPY);
     }
-    if (dib) DeleteObject(dib);
-    if (memory) DeleteDC(memory);
-    return ok;
+    if (!ok) return false;
+    GdiFlush();
+    const int stride = dibStride(target.width, target.bitsPerPixel);
+    const size_t rowBytes = static_cast<size_t>(target.width) * (target.bitsPerPixel / 8);
+    for (int y = 0; y < target.height; ++y)
+        std::memcpy(target.bits + static_cast<size_t>(y) * target.stride,
+                    picture.bits() + static_cast<size_t>(y) * stride, rowBytes);
+    return true;
 }
 
 // Not in every system's headers: asks for what the compositor shows, where the window draws with it.
@@ -133,19 +149,13 @@ bool Win32Port::printWindow(WindowHandle window, const Rect& source, const Pixel
     if (width <= 0 || height <= 0) return false;
     HDC screen = GetDC(nullptr);
     if (!screen) return false;
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO bmi = bitmapInfo({nullptr, width, height, 32, width * 4});
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
     bool ok = false;
-    if (memory && dib && bits) {
-        HGDIOBJ previous = SelectObject(memory, dib);
-        if (printed(hwnd, memory, static_cast<const uint32_t*>(bits), static_cast<size_t>(width) * height))
-            ok = copyStretched(memory, source.translated(-bounds.left, -bounds.top), target);
-        SelectObject(memory, previous);
+    {
+        MemoryPicture whole(screen, {nullptr, width, height, 32, width * 4});
+        const auto* pixels = reinterpret_cast<const uint32_t*>(whole.bits());
+        if (whole.ok() && printed(hwnd, whole.dc(), pixels, static_cast<size_t>(width) * height))
+            ok = copyStretched(whole.dc(), source.translated(-bounds.left, -bounds.top), target);
     }
-    if (dib) DeleteObject(dib);
-    if (memory) DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return ok;
 }

@@ -7,6 +7,10 @@ namespace orvo::win32 {
 
 namespace {
 
+// The console display's power setting, spelled out: older headers lack it.
+const GUID kConsoleDisplayState = {
+    0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+
 template <typename Call> Call lookUp(const char* library, const char* name) {
     HMODULE module = LoadLibraryA(library);
     return module ? reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
@@ -47,8 +51,6 @@ bool Win32Port::watchSessionAndDisplay(WindowHandle window) {
     static const RegisterPower power =
         lookUp<RegisterPower>("user32.dll", "RegisterPowerSettingNotification");
     constexpr DWORD kThisSession = 0, kWindowHandle = 0;
-    static const GUID kConsoleDisplayState = {
-        0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
     HWND hwnd = toHwnd(window);
     const bool sessionWatched = session && session(hwnd, kThisSession);
     const bool displayWatched = power && power(hwnd, &kConsoleDisplayState, kWindowHandle);
@@ -61,8 +63,6 @@ bool consoleDisplayState(LPARAM setting, LPARAM& state) {
         DWORD dataLength;
         UCHAR data[1];
     };
-    static const GUID kConsoleDisplayState = {
-        0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
     const auto* s = reinterpret_cast<const Setting*>(setting);
     if (!s || s->dataLength < sizeof(DWORD) || !IsEqualGUID(s->powerSetting, kConsoleDisplayState))
         return false;
