@@ -1,16 +1,18 @@
 // The AVX2 span: 16 pixels a chunk in two 8-way gathers, kept in the order the offsets come in and stored
-// group by group. Rows the steepest water cannot move past the frame's top or bottom skip the row clamp and
-// the read check, as in the AVX-512 span.
+// group by group. As in the AVX-512 span, what a row has (lines, mouse shifts, rows the steepest water
+// cannot move past the frame's top or bottom, chunks it cannot move past the sides) picks a kernel without
+// the work the row does not need.
 #include "span.h"
 
 namespace orvo::engine {
 
 #if defined(__i386__) || defined(__x86_64__)
+#define ORVO_AVX2 __attribute__((target("avx2")))
 namespace {
 
-// Column lights of pixels x .. x+n-1 (n <= 16): whole vectors inside the row, the edges one by one.
-__attribute__((target("avx2"))) inline __m256i columnLights16(const RowJob& j, int32_t x, int n) {
-    if (n == 16 && x >= 1 && x + 17 <= j.width) {
+// Column lights of pixels x .. x+15: whole vectors inside the row, the edges one by one.
+ORVO_AVX2 inline __m256i columnLights16(const RowJob& j, int32_t x) {
+    if (x >= 1 && x + 17 <= j.width) {
         const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x - 1));
         const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x + 1));
         const __m256i d = _mm256_min_epi16(
@@ -18,104 +20,168 @@ __attribute__((target("avx2"))) inline __m256i columnLights16(const RowJob& j, i
             _mm256_set1_epi16(kLineSpan));
         return _mm256_mullo_epi16(d, _mm256_set1_epi16(kLineLight));
     }
-    alignas(32) int16_t part[16] = {};
-    for (int i = 0; i < n; ++i) part[i] = (int16_t)columnLight(j.columns, x + i, j.width);
+    alignas(32) int16_t part[16];
+    for (int i = 0; i < 16; ++i) part[i] = (int16_t)columnLight(j.columns, x + i, j.width);
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(part));
 }
 
-template <bool rowsInside>
-__attribute__((target("avx2"))) void spanChunks(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    // Rows beyond the gathers' reach are first read by the rows to come, in scattered places the processor's
-    // own prefetching does not foresee: this row's chunks fetch ahead the row two past the 32 the steepest
-    // water moves a pixel by.
-    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride + 64;
-    const __m256i zero = _mm256_setzero_si256(), step = _mm256_set1_epi16(16);
-    const __m256i maxX = _mm256_set1_epi16((int16_t)(j.width - 1));
-    const __m256i maxY = _mm256_set1_epi16((int16_t)(j.height - 1));
-    const __m256i sourceRow = _mm256_set1_epi16(shiftedRow16(j));
-    const __m256i weights = _mm256_set1_epi32((3 << 16) | j.stride), limit = _mm256_set1_epi32(j.readLimit);
-    const __m256i rowLight = _mm256_set1_epi16((int16_t)j.rowLight),
-                  shiftGain = _mm256_set1_epi16(kShiftLight);
-    const __m256i maxLight = _mm256_set1_epi16(kMaxLight), minLight = _mm256_set1_epi16(-kMaxLight);
-    const bool plain = !j.columns && j.rowShift == 0 && j.rowLight == 0;
-    const bool lineLight = j.columns || j.rowLight;
-    const uint8_t* own = j.source + (size_t)j.row * j.stride;
-    // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
-    const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
-                                          5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+// What every chunk of a span shares, copied out of the job so that it stays in registers: the compiler would
+// read the job again after every store.
+struct SpanContext {
+    const RowJob& j;
+    __m256i maxX, maxY, sourceRow, weights, limit, rowLight, pack, spreadLo, spreadHi, bias;
+    const uint8_t* own;
+    const uint8_t* ahead;   // the row fetched ahead
+    int64_t aheadBelow;     // fetch ahead while a chunk's first byte lies below this
+    const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
+    int32_t shiftsFrom;
+    uint8_t* out;
+    const int* base;
+};
+
+// The 16 pixels from x. Unless the chunk ends the run (last), at least two more pixels of the run follow:
+// its stores write 4 spare bytes, which the next store overwrites. Rows inside need no row clamp and no check
+// that a gather stays inside the frame; a row without lines lights from the shifts' bytes as they are and
+// skips still chunks; columns inside need no column clamp.
+template <bool rowsInside, bool lines, bool mouse, bool columnsInside, bool last = false>
+ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, int32_t x,
+                                                               __m256i columns) {
+    const RowJob& j = c.j;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p =
+        mouse ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c.shifts + (x - c.shiftsFrom))) : zero;
+    uint8_t* out = c.out + x * 3;
+    if (!lines && _mm256_testz_si256(p, p)) {
+        std::memcpy(out, c.own + x * 3, 48);
+        return;
+    }
+    const __m256i dx = _mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8), dy = _mm256_srai_epi16(p, 8);
+    // Each pixel's light ends up in the low byte of its lane.
+    __m256i lights;
+    if (lines) {
+        lights = _mm256_mullo_epi16(_mm256_sub_epi16(dx, dy), _mm256_set1_epi16(kShiftLight));
+        if (j.columns) lights = _mm256_add_epi16(lights, columnLights16(j, x));
+        lights = _mm256_min_epi16(
+            _mm256_max_epi16(_mm256_add_epi16(lights, c.rowLight), _mm256_set1_epi16(-kMaxLight)),
+            _mm256_set1_epi16(kMaxLight));
+    } else {
+        // dx - dy tripled with saturation, which the clamp to the brightest light hides.
+        const __m256i d = _mm256_subs_epi8(p, dy);
+        lights = _mm256_adds_epi8(_mm256_adds_epi8(d, d), d);
+        lights = _mm256_min_epi8(_mm256_max_epi8(lights, _mm256_set1_epi8(-kMaxLight)),
+                                 _mm256_set1_epi8(kMaxLight));
+    }
+    __m256i sx = dx;
+    if (lines && j.columns)
+        sx = _mm256_adds_epi16(sx, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x)));
+    if (columnsInside)
+        sx = _mm256_add_epi16(sx, columns);
+    else
+        sx = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(sx, columns), zero), c.maxX);
+    __m256i sy = _mm256_adds_epi16(dy, c.sourceRow);
+    if (!rowsInside) sy = _mm256_min_epi16(_mm256_max_epi16(sy, zero), c.maxY);
+    // The unpacks work within 128-bit halves: lo holds pixels 0-3 and 8-11, hi 4-7 and 12-15.
+    const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sy, sx), c.weights);
+    const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sy, sx), c.weights);
+    const bool wide = rowsInside || !_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(lo, c.limit),
+                                                                          _mm256_cmpgt_epi32(hi, c.limit)));
+    if (wide) {
+        if (x * 3 < c.aheadBelow) __builtin_prefetch(c.ahead + x * 3, 0, 2);
+        __m256i a = _mm256_shuffle_epi8(
+            _mm256_mask_i32gather_epi32(zero, c.base, lo, _mm256_set1_epi32(-1), 1), c.pack);
+        __m256i b = _mm256_shuffle_epi8(
+            _mm256_mask_i32gather_epi32(zero, c.base, hi, _mm256_set1_epi32(-1), 1), c.pack);
+        a = _mm256_xor_si256(
+            _mm256_adds_epi8(_mm256_xor_si256(a, c.bias), _mm256_shuffle_epi8(lights, c.spreadLo)), c.bias);
+        b = _mm256_xor_si256(
+            _mm256_adds_epi8(_mm256_xor_si256(b, c.bias), _mm256_shuffle_epi8(lights, c.spreadHi)), c.bias);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_castsi256_si128(b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_extracti128_si256(a, 1));
+        const __m128i end = _mm256_extracti128_si256(b, 1);
+        if (last) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 36), end);
+            const int32_t four = _mm_extract_epi32(end, 2);
+            std::memcpy(out + 44, &four, 4);
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 36), end);
+        }
+        return;
+    }
+    // Near the end of the frame, where a gather could read past it: pixel by pixel, in pixel order.
     alignas(32) int32_t offsets[16];
     alignas(32) int16_t light[16];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_permute2x128_si256(lo, hi, 0x20));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), _mm256_permute2x128_si256(lo, hi, 0x31));
+    copyPixels(out, j.source, offsets, 16, last, false);
+    // Sign-extends each lane's low byte.
+    _mm256_store_si256(reinterpret_cast<__m256i*>(light), _mm256_srai_epi16(_mm256_slli_epi16(lights, 8), 8));
+    lightPixels(out, light, 16);
+}
+
+template <bool rowsInside, bool lines, bool mouse>
+ORVO_AVX2 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
+    // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
+    __m256i step = _mm256_set1_epi16(16), bias = _mm256_set1_epi8((char)0x80);
+    asm("" : "+x"(step), "+x"(bias));
+    // Rows beyond the gathers' reach are first read by the rows to come, in scattered places the processor's
+    // own prefetching does not foresee: each chunk fetches ahead the row two past the 32 the steepest water
+    // moves a pixel by.
+    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride + 64;
+    const SpanContext c{
+        j, _mm256_set1_epi16((int16_t)(j.width - 1)), _mm256_set1_epi16((int16_t)(j.height - 1)),
+        _mm256_set1_epi16(shiftedRow16(j)), _mm256_set1_epi32((3 << 16) | j.stride),
+        _mm256_set1_epi32(j.readLimit), _mm256_set1_epi16((int16_t)j.rowLight),
+        // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
+        _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9, 10,
+                         12, 13, 14, -1, -1, -1, -1),
+        // The lights of pixels 0-3 and 8-11, then of 4-7 and 12-15, three bytes each; the spare bytes get
+        // none.
+        _mm256_setr_epi8(0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, -1, -1, -1, -1, 0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6,
+                         6, -1, -1, -1, -1),
+        _mm256_setr_epi8(8, 8, 8, 10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1, 8, 8, 8, 10, 10, 10, 12,
+                         12, 12, 14, 14, 14, -1, -1, -1, -1),
+        bias, j.source + (size_t)j.row * j.stride, j.source + aheadRow, j.readLimit - aheadRow, j.shifts,
+        j.shiftsFrom, j.out, reinterpret_cast<const int*>(j.source)};
     __m256i columns =
         _mm256_add_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                          _mm256_set1_epi16((int16_t)x0));
-    for (int32_t x = x0; x < x1; x += 16, columns = _mm256_add_epi16(columns, step)) {
-        const int n = x1 - x < 16 ? x1 - x : 16;
-        __m256i p = zero, c = zero;
-        if (n == 16) {
-            if (mouse)
-                p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.shifts + (x - j.shiftsFrom)));
-            if (j.columns) c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.columns + x));
-        } else {
-            alignas(32) int16_t part[2][16] = {};
-            for (int i = 0; i < n; ++i) {
-                if (mouse) part[0][i] = (int16_t)j.shifts[x + i - j.shiftsFrom];
-                if (j.columns) part[1][i] = j.columns[x + i];
-            }
-            p = _mm256_load_si256(reinterpret_cast<const __m256i*>(part[0]));
-            c = _mm256_load_si256(reinterpret_cast<const __m256i*>(part[1]));
-        }
-        if (plain && _mm256_testz_si256(p, p)) {
-            std::memcpy(j.out + x * 3, own + x * 3, (size_t)n * 3);
-            continue;
-        }
-        const __m256i dx = _mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8), dy = _mm256_srai_epi16(p, 8);
-        __m256i lights = _mm256_mullo_epi16(_mm256_sub_epi16(dx, dy), shiftGain);
-        if (lineLight)
-            lights = _mm256_add_epi16(_mm256_add_epi16(lights, j.columns ? columnLights16(j, x, n) : zero),
-                                      rowLight);
-        lights = _mm256_min_epi16(_mm256_max_epi16(lights, minLight), maxLight);
-        __m256i sx = j.columns ? _mm256_adds_epi16(dx, c) : dx;
-        sx = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(sx, columns), zero), maxX);
-        __m256i sy = _mm256_adds_epi16(dy, sourceRow);
-        if (!rowsInside) sy = _mm256_min_epi16(_mm256_max_epi16(sy, zero), maxY);
-        // The unpacks work within 128-bit halves: lo holds pixels 0-3 and 8-11, hi 4-7 and 12-15.
-        const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sy, sx), weights);
-        const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(sy, sx), weights);
-        const bool wide = rowsInside || !_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(lo, limit),
-                                                                              _mm256_cmpgt_epi32(hi, limit)));
-        // Whole chunks with two more pixels of the run after them take 4 bytes per pixel in two gathers and
-        // write 4 spare bytes, which the next store overwrites. The pixels stay in the unpacks' order; the
-        // stores put each group of four in its place.
-        if (wide && x + 16 + 2 <= x1) {
-            uint8_t* out = j.out + x * 3;
-            if (aheadRow + x * 3 < j.readLimit) __builtin_prefetch(j.source + aheadRow + x * 3, 0, 2);
-            const int* base = reinterpret_cast<const int*>(j.source);
-            __m256i a = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, lo, 1), pack);
-            __m256i b = _mm256_shuffle_epi8(_mm256_i32gather_epi32(base, hi, 1), pack);
-            lightInterleaved(a, b, lights);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_castsi256_si128(b));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_extracti128_si256(a, 1));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 36), _mm256_extracti128_si256(b, 1));
-            continue;
-        }
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), _mm256_permute2x128_si256(lo, hi, 0x20));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets + 8), _mm256_permute2x128_si256(lo, hi, 0x31));
-        copyPixels(j.out + x * 3, j.source, offsets, n, x + n == x1, wide);
-        if (_mm256_testz_si256(lights, lights)) continue;
-        _mm256_store_si256(reinterpret_cast<__m256i*>(light), lights);
-        lightPixels(j.out + x * 3, light, n);
+    // Chunks that start here or later and no later than the last one lie farther than the largest shift
+    // from both sides.
+    const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 16 - kMaxShift;
+    int32_t x = x0;
+    for (; x + 18 <= x1; x += 16, columns = _mm256_add_epi16(columns, step)) {
+        if (!lines && x >= insideFrom && x <= insideLast)
+            spanChunk<rowsInside, lines, mouse, true>(c, x, columns);
+        else
+            spanChunk<rowsInside, lines, mouse, false>(c, x, columns);
+    }
+    if (x == x1) return;
+    // The run's last 16 pixels again, some perhaps done already, with stores that end with the run.
+    if (x1 - x0 >= 16) {
+        x = x1 - 16;
+        columns = _mm256_add_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                   _mm256_set1_epi16((int16_t)x));
+        spanChunk<rowsInside, lines, mouse, false, true>(c, x, columns);
+    } else {
+        spanScalar(j, x, x1, mouse);
     }
 }
 
 } // namespace
 
 void spanAvx2(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
-    if (rowStaysInside(j))
-        spanChunks<true>(j, x0, x1, mouse);
-    else
-        spanChunks<false>(j, x0, x1, mouse);
+    using Chunks = void (*)(const RowJob&, int32_t, int32_t);
+    // By whether rows stay inside, lines and mouse shifts.
+    static constexpr Chunks kChunks[2][2][2] = {
+        {{spanChunks<false, false, false>, spanChunks<false, false, true>},
+         {spanChunks<false, true, false>, spanChunks<false, true, true>}},
+        {{spanChunks<true, false, false>, spanChunks<true, false, true>},
+         {spanChunks<true, true, false>, spanChunks<true, true, true>}}};
+    const bool lines = j.columns || j.rowShift || j.rowLight;
+    kChunks[rowStaysInside(j)][lines][mouse](j, x0, x1);
 }
+#undef ORVO_AVX2
 #endif
 
 } // namespace orvo::engine
