@@ -212,7 +212,8 @@ public:
     }
 };
 
-// --level=sse2|avx2|avx512|all (every level this processor has); without it, the level the program gets.
+// --level=sse2|sse41|avx2|avx512|all (every level this processor has); without it, the level the program
+// gets.
 bool levelsAsked(int argc, char** argv, std::vector<engine::Level>& levels) {
     const std::string prefix = "--level=";
     const engine::Level best = engine::bestLevel();
@@ -224,7 +225,7 @@ bool levelsAsked(int argc, char** argv, std::vector<engine::Level>& levels) {
         engine::Level lv;
         if (value == "all") {
             levels.clear();
-            for (engine::Level k : {engine::kSse2, engine::kAvx2, engine::kAvx512})
+            for (engine::Level k : {engine::kSse2, engine::kSse41, engine::kAvx2, engine::kAvx512})
                 if (k <= best) levels.push_back(k);
         } else if (engine::levelNamed(value.c_str(), lv) && lv <= best) {
             levels = {lv};

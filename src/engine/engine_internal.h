@@ -147,7 +147,7 @@ inline void copyPixel(uint8_t* out, const uint8_t* in) {
 }
 
 // Kernel levels; the scalar level defines the results, the others must match it bit for bit.
-enum Level { kScalar = 0, kSse2 = 1, kAvx2 = 2, kAvx512 = 3 };
+enum Level { kScalar = 0, kSse2 = 1, kSse41 = 2, kAvx2 = 3, kAvx512 = 4 };
 Level level();
 // Tests pin a level; Fun8 resets it to the best the processor has, within the caps.
 void forceLevel(Level wanted);

@@ -13,7 +13,7 @@ namespace {
 std::atomic<int> gLevel{-1};
 std::atomic<int> gCap{kAvx512};
 
-constexpr const char* kNames[] = {"scalar", "sse2", "avx2", "avx512"};
+constexpr const char* kNames[] = {"scalar", "sse2", "sse41", "avx2", "avx512"};
 
 // An unknown or absent value caps nothing: a typo must not slow the program down.
 Level environmentCap() {
@@ -45,6 +45,7 @@ Level bestLevel() {
         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi"))
         return kAvx512;
     if (__builtin_cpu_supports("avx2")) return kAvx2;
+    if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1")) return kSse41;
     if (__builtin_cpu_supports("sse2")) return kSse2;
 #endif
     return kScalar;

@@ -38,6 +38,7 @@ SpanKernel spanKernel(Level lv, int32_t stride) {
 #if defined(__i386__) || defined(__x86_64__)
     if (stride <= 32767 && lv >= kAvx512) return spanAvx512;
     if (stride <= 32767 && lv >= kAvx2) return spanAvx2;
+    if (stride <= 32767 && lv >= kSse41) return spanSse41;
     if (stride <= 32767 && lv >= kSse2) return spanSse2;
 #endif
     (void)lv;

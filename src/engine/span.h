@@ -40,6 +40,7 @@ inline int16_t shiftedRow16(const RowJob& j) {
 using SpanKernel = void (*)(const RowJob& job, int32_t x0, int32_t x1, bool mouse);
 void spanScalar(const RowJob& job, int32_t x0, int32_t x1, bool mouse);
 void spanSse2(const RowJob& job, int32_t x0, int32_t x1, bool mouse);
+void spanSse41(const RowJob& job, int32_t x0, int32_t x1, bool mouse);
 void spanAvx2(const RowJob& job, int32_t x0, int32_t x1, bool mouse);
 void spanAvx512(const RowJob& job, int32_t x0, int32_t x1, bool mouse);
 // The fastest kernel of this level that handles the frame (vector kernels need stride <= 32767).

@@ -157,8 +157,10 @@ ORVO_AVX2 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
             spanChunk<rowsInside, lines, mouse, false>(c, x, columns);
     }
     if (x == x1) return;
-    // The run's last 16 pixels again, some perhaps done already, with stores that end with the run.
+    // Up to 17 pixels are left: whole chunks with stores that end where the chunk does, the last one ending
+    // with the run and perhaps doing again some pixels done already.
     if (x1 - x0 >= 16) {
+        if (x1 - x > 16) spanChunk<rowsInside, lines, mouse, false, true>(c, x, columns);
         x = x1 - 16;
         columns = _mm256_add_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                                    _mm256_set1_epi16((int16_t)x));

@@ -42,9 +42,10 @@ TEST_F(Levels, NamesRoundTripAndUnknownOnesAreRefused) {
         bool known;
         Level lv;
     } cases[] = {{"scalar", true, engine::kScalar}, {"sse2", true, engine::kSse2},
-                 {"avx2", true, engine::kAvx2},     {"avx512", true, engine::kAvx512},
-                 {"", false, engine::kScalar},      {"AVX2", false, engine::kScalar},
-                 {"sse", false, engine::kScalar},   {"avx2 ", false, engine::kScalar}};
+                 {"sse41", true, engine::kSse41},   {"avx2", true, engine::kAvx2},
+                 {"avx512", true, engine::kAvx512}, {"", false, engine::kScalar},
+                 {"AVX2", false, engine::kScalar},  {"sse", false, engine::kScalar},
+                 {"avx2 ", false, engine::kScalar}};
     for (const auto& c : cases) {
         Level lv = engine::kScalar;
         EXPECT_EQ(c.known, engine::levelNamed(c.name, lv)) << "'" << c.name << "'";
@@ -59,10 +60,10 @@ TEST_F(Levels, VariableCapsTheLevelFun8Picks) {
     const struct {
         const char* value;
         Level want;
-    } cases[] = {{"scalar", engine::kScalar},     {"sse2", atMost(engine::kSse2)},
-                 {"avx2", atMost(engine::kAvx2)}, {"avx512", atMost(engine::kAvx512)},
-                 {"fast", engine::bestLevel()},   {"", engine::bestLevel()},
-                 {nullptr, engine::bestLevel()}};
+    } cases[] = {{"scalar", engine::kScalar},         {"sse2", atMost(engine::kSse2)},
+                 {"sse41", atMost(engine::kSse41)},   {"avx2", atMost(engine::kAvx2)},
+                 {"avx512", atMost(engine::kAvx512)}, {"fast", engine::bestLevel()},
+                 {"", engine::bestLevel()},           {nullptr, engine::bestLevel()}};
     for (const auto& c : cases) {
         setLevelVariable(c.value);
         RoriveDerFun8();
@@ -73,7 +74,7 @@ TEST_F(Levels, VariableCapsTheLevelFun8Picks) {
 // A benchmark's cap and the variable together: the lower one wins.
 TEST_F(Levels, BenchmarkCapAndVariableTakeTheLower) {
     setLevelVariable("avx2");
-    for (Level cap : {engine::kScalar, engine::kSse2, engine::kAvx2, engine::kAvx512}) {
+    for (Level cap : {engine::kScalar, engine::kSse2, engine::kSse41, engine::kAvx2, engine::kAvx512}) {
         engine::capLevel(cap);
         RoriveDerFun8();
         EXPECT_EQ(atMost(cap < engine::kAvx2 ? cap : engine::kAvx2), engine::level()) << cap;

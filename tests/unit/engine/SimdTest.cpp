@@ -14,7 +14,7 @@ using engine::Level;
 
 std::vector<Level> vectorLevels() {
     std::vector<Level> levels;
-    for (Level l : {engine::kSse2, engine::kAvx2, engine::kAvx512})
+    for (Level l : {engine::kSse2, engine::kSse41, engine::kAvx2, engine::kAvx512})
         if (l <= engine::bestLevel()) levels.push_back(l);
     return levels;
 }
@@ -213,6 +213,9 @@ TEST_F(Simd, SpanFetchesTheScalarBytesWhereverTheSourcesLie) {
          [](int32_t, int k) { return k % 3; }},
         {"last row, padding", 61, 8, 7, [](int32_t x, int k) { return k - x % 3; }, none},
         {"above the last row", 68, 9, 6, [](int32_t, int k) { return k; }, [](int32_t, int) { return 2; }},
+        // One pixel past whole chunks of 8 and of 16: the last chunk starts after a pixel still to do.
+        {"a pixel past whole chunks", 33, 40, 20, [](int32_t x, int k) { return k % 7 - 3 + x % 2; },
+         [](int32_t, int k) { return k % 3 - 1; }},
     };
     for (const Case& c : cases) {
         const int32_t stride = engine::strideOf(c.width);

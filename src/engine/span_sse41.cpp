@@ -1,0 +1,175 @@
+// The span for processors with SSE4.1 but no AVX2 (most laptops and small desktops without AVX2 have it): the
+// AVX2 span's method 8 pixels a chunk, with byte shuffles packing the gathered pixels and spreading their
+// lights, which the SSE2 span does with masks and shifts.
+#include "span.h"
+
+#include <smmintrin.h>
+
+namespace orvo::engine {
+
+#if defined(__i386__) || defined(__x86_64__)
+#define ORVO_SSE41 __attribute__((target("sse4.1")))
+namespace {
+
+// Column lights of pixels x .. x+7: whole vectors inside the row, the edges one by one.
+ORVO_SSE41 inline __m128i columnLights8(const RowJob& j, int32_t x) {
+    if (x >= 1 && x + 9 <= j.width) {
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x - 1));
+        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x + 1));
+        const __m128i d =
+            _mm_min_epi16(_mm_max_epi16(_mm_subs_epi16(after, before), _mm_set1_epi16(-kLineSpan)),
+                          _mm_set1_epi16(kLineSpan));
+        return _mm_mullo_epi16(d, _mm_set1_epi16(kLineLight));
+    }
+    alignas(16) int16_t part[8];
+    for (int i = 0; i < 8; ++i) part[i] = (int16_t)columnLight(j.columns, x + i, j.width);
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(part));
+}
+
+// The 4 bytes at each of the four offsets, one pixel to a lane.
+ORVO_SSE41 inline __m128i gather4(const uint8_t* base, __m128i offsets) {
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
+    int32_t v[4];
+    for (int i = 0; i < 4; ++i) std::memcpy(&v[i], base + at[i], 4);
+    return _mm_insert_epi32(_mm_insert_epi32(_mm_insert_epi32(_mm_cvtsi32_si128(v[0]), v[1], 1), v[2], 2),
+                            v[3], 3);
+}
+
+// What every chunk of a span shares, copied out of the job so that it stays in registers.
+struct SpanContext {
+    const RowJob& j;
+    __m128i maxX, maxY, sourceRow, weights, limit, rowLight, pack, spreadLo, spreadHi, bias;
+    const uint8_t* own;
+    const uint8_t* ahead;   // the row fetched ahead
+    int64_t aheadBelow;     // fetch ahead while a chunk's first byte lies below this
+    const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
+    int32_t shiftsFrom;
+    uint8_t* out;
+};
+
+// The 8 pixels from x, as the AVX2 span's chunk: unless the chunk ends the run (last), at least two more
+// pixels of the run follow, for its second store writes 4 spare bytes.
+template <bool rowsInside, bool lines, bool mouse, bool columnsInside, bool last = false>
+ORVO_SSE41 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, int32_t x,
+                                                                __m128i columns) {
+    const RowJob& j = c.j;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p =
+        mouse ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.shifts + (x - c.shiftsFrom))) : zero;
+    uint8_t* out = c.out + x * 3;
+    if (!lines && _mm_testz_si128(p, p)) {
+        std::memcpy(out, c.own + x * 3, 24);
+        return;
+    }
+    const __m128i dx = _mm_srai_epi16(_mm_slli_epi16(p, 8), 8), dy = _mm_srai_epi16(p, 8);
+    // Each pixel's light ends up in the low byte of its lane.
+    __m128i lights;
+    if (lines) {
+        lights = _mm_mullo_epi16(_mm_sub_epi16(dx, dy), _mm_set1_epi16(kShiftLight));
+        if (j.columns) lights = _mm_add_epi16(lights, columnLights8(j, x));
+        lights = _mm_min_epi16(_mm_max_epi16(_mm_add_epi16(lights, c.rowLight), _mm_set1_epi16(-kMaxLight)),
+                               _mm_set1_epi16(kMaxLight));
+    } else {
+        // dx - dy tripled with saturation, which the clamp to the brightest light hides.
+        const __m128i d = _mm_subs_epi8(p, dy);
+        lights = _mm_adds_epi8(_mm_adds_epi8(d, d), d);
+        lights = _mm_min_epi8(_mm_max_epi8(lights, _mm_set1_epi8(-kMaxLight)), _mm_set1_epi8(kMaxLight));
+    }
+    __m128i sx = dx;
+    if (lines && j.columns)
+        sx = _mm_adds_epi16(sx, _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x)));
+    if (columnsInside)
+        sx = _mm_add_epi16(sx, columns);
+    else
+        sx = _mm_min_epi16(_mm_max_epi16(_mm_adds_epi16(sx, columns), zero), c.maxX);
+    __m128i sy = _mm_adds_epi16(dy, c.sourceRow);
+    if (!rowsInside) sy = _mm_min_epi16(_mm_max_epi16(sy, zero), c.maxY);
+    const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(sy, sx), c.weights);
+    const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(sy, sx), c.weights);
+    const bool wide = rowsInside || !_mm_movemask_epi8(_mm_or_si128(_mm_cmpgt_epi32(lo, c.limit),
+                                                                    _mm_cmpgt_epi32(hi, c.limit)));
+    if (wide) {
+        if (x * 3 < c.aheadBelow) __builtin_prefetch(c.ahead + x * 3, 0, 2);
+        __m128i a = _mm_shuffle_epi8(gather4(j.source, lo), c.pack);
+        __m128i b = _mm_shuffle_epi8(gather4(j.source, hi), c.pack);
+        a = _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(a, c.bias), _mm_shuffle_epi8(lights, c.spreadLo)),
+                          c.bias);
+        b = _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(b, c.bias), _mm_shuffle_epi8(lights, c.spreadHi)),
+                          c.bias);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), a);
+        if (last) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), b);
+            const int32_t four = _mm_extract_epi32(b, 2);
+            std::memcpy(out + 20, &four, 4);
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), b);
+        }
+        return;
+    }
+    // Near the end of the frame, where a fetch could read past it: pixel by pixel.
+    alignas(16) int32_t offsets[8];
+    alignas(16) int16_t light[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(offsets), lo);
+    _mm_store_si128(reinterpret_cast<__m128i*>(offsets + 4), hi);
+    copyPixels(out, j.source, offsets, 8, last, false);
+    // Sign-extends each lane's low byte.
+    _mm_store_si128(reinterpret_cast<__m128i*>(light), _mm_srai_epi16(_mm_slli_epi16(lights, 8), 8));
+    lightPixels(out, light, 8);
+}
+
+template <bool rowsInside, bool lines, bool mouse>
+ORVO_SSE41 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
+    // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
+    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride + 64;
+    const SpanContext c{j, _mm_set1_epi16((int16_t)(j.width - 1)), _mm_set1_epi16((int16_t)(j.height - 1)),
+                        _mm_set1_epi16(shiftedRow16(j)), _mm_set1_epi32((3 << 16) | j.stride),
+                        _mm_set1_epi32(j.readLimit), _mm_set1_epi16((int16_t)j.rowLight),
+                        // Drops every fourth byte: four fetched pixels become twelve bytes.
+                        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1),
+                        // The lights of pixels 0-3, then of 4-7, three bytes each; the spare bytes get none.
+                        _mm_setr_epi8(0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, -1, -1, -1, -1),
+                        _mm_setr_epi8(8, 8, 8, 10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1),
+                        _mm_set1_epi8((char)0x80), j.source + (size_t)j.row * j.stride, j.source + aheadRow,
+                        j.readLimit - aheadRow, j.shifts, j.shiftsFrom, j.out};
+    const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), step = _mm_set1_epi16(8);
+    __m128i columns = _mm_add_epi16(lane, _mm_set1_epi16((int16_t)x0));
+    // Chunks that start here or later and no later than the last one lie farther than the largest shift
+    // from both sides.
+    const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 8 - kMaxShift;
+    int32_t x = x0;
+    for (; x + 10 <= x1; x += 8, columns = _mm_add_epi16(columns, step)) {
+        if (!lines && x >= insideFrom && x <= insideLast)
+            spanChunk<rowsInside, lines, mouse, true>(c, x, columns);
+        else
+            spanChunk<rowsInside, lines, mouse, false>(c, x, columns);
+    }
+    if (x == x1) return;
+    // Up to 9 pixels are left, done as in the AVX2 span.
+    if (x1 - x0 >= 8) {
+        if (x1 - x > 8) spanChunk<rowsInside, lines, mouse, false, true>(c, x, columns);
+        x = x1 - 8;
+        spanChunk<rowsInside, lines, mouse, false, true>(c, x,
+                                                         _mm_add_epi16(lane, _mm_set1_epi16((int16_t)x)));
+    } else {
+        spanScalar(j, x, x1, mouse);
+    }
+}
+
+} // namespace
+
+void spanSse41(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
+    using Chunks = void (*)(const RowJob&, int32_t, int32_t);
+    // By whether rows stay inside, lines and mouse shifts.
+    static constexpr Chunks kChunks[2][2][2] = {
+        {{spanChunks<false, false, false>, spanChunks<false, false, true>},
+         {spanChunks<false, true, false>, spanChunks<false, true, true>}},
+        {{spanChunks<true, false, false>, spanChunks<true, false, true>},
+         {spanChunks<true, true, false>, spanChunks<true, true, true>}}};
+    const bool lines = j.columns || j.rowShift || j.rowLight;
+    kChunks[rowStaysInside(j)][lines][mouse](j, x0, x1);
+}
+#undef ORVO_SSE41
+#endif
+
+} // namespace orvo::engine
