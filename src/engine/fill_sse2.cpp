@@ -53,25 +53,33 @@ __attribute__((target("sse2"))) void fillBlocksSse2(const BlockRun& run) {
         columnX[k] = (int16_t)(x0 * 8 + kRoundingHalf);
         columnY[k] = (int16_t)(y0 * 8 + kRoundingHalf);
     }
-    const __m128i lowByte = _mm_set1_epi16(0xff);
+    const __m128i highByte = _mm_set1_epi16((short)0xff00);
+    // A row's packed shifts: dx in the low byte, dy in the high one.
+    auto packed = [&](__m128i sumX, __m128i sumY) {
+        return _mm_or_si128(_mm_srli_epi16(roundedBelowZero(sumX), 8),
+                            _mm_and_si128(roundedBelowZero(sumY), highByte));
+    };
+    const bool wholeRows = run.rows == kCell;
     for (int32_t k = 0; k < run.count; ++k) {
         if (!run.refill[k]) continue;
         const int cols = blockColumns(run, k);
         __m128i sumX = blockRow(columnX, k), sumY = blockRow(columnY, k);
         const __m128i stepX = blockRow(riseX, k), stepY = blockRow(riseY, k);
-        uint16_t* out = run.out + (int64_t)k * kCell;
-        for (int j = 0; j < run.rows; ++j) {
-            const __m128i vx = _mm_srai_epi16(roundedBelowZero(sumX), 8), vy = roundedBelowZero(sumY);
-            const __m128i packed = _mm_or_si128(_mm_and_si128(vx, lowByte), _mm_andnot_si128(lowByte, vy));
+        uint16_t* row = run.out + (int64_t)k * kCell;
+        if (wholeRows && cols == kCell) {
+            // Most blocks: eight whole rows, with nothing to check between them.
+            for (int j = 0; j < kCell; ++j, row += run.outStride) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row), packed(sumX, sumY));
+                sumX = _mm_add_epi16(sumX, stepX);
+                sumY = _mm_add_epi16(sumY, stepY);
+            }
+            continue;
+        }
+        for (int j = 0; j < run.rows; ++j, row += run.outStride) {
+            alignas(16) uint16_t pixels[kCell];
+            _mm_store_si128(reinterpret_cast<__m128i*>(pixels), packed(sumX, sumY));
             sumX = _mm_add_epi16(sumX, stepX);
             sumY = _mm_add_epi16(sumY, stepY);
-            uint16_t* row = out + (int64_t)j * run.outStride;
-            if (cols == kCell) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row), packed);
-                continue;
-            }
-            alignas(16) uint16_t pixels[kCell];
-            _mm_store_si128(reinterpret_cast<__m128i*>(pixels), packed);
             for (int i = 0; i < cols; ++i) row[i] = pixels[i];
         }
     }

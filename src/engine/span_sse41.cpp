@@ -26,10 +26,12 @@ ORVO_SSE41 inline __m128i columnLights8(const RowJob& j, int32_t x) {
     return _mm_load_si128(reinterpret_cast<const __m128i*>(part));
 }
 
-// The 4 bytes at each of the four offsets, one pixel to a lane.
+// The 4 bytes at each of the four offsets, one pixel to a lane. The offsets go through memory: taking them
+// out of the vector one by one costs more.
 ORVO_SSE41 inline __m128i gather4(const uint8_t* base, __m128i offsets) {
     alignas(16) int32_t at[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
+    asm("" : "+m"(at));
     int32_t v[4];
     for (int i = 0; i < 4; ++i) std::memcpy(&v[i], base + at[i], 4);
     return _mm_insert_epi32(_mm_insert_epi32(_mm_insert_epi32(_mm_cvtsi32_si128(v[0]), v[1], 1), v[2], 2),
