@@ -31,6 +31,12 @@ __attribute__((target("avx2"))) inline __m256i blockPair(const int16_t* column, 
                             _mm256_mullo_epi16(_mm256_shuffle_epi8(values, rights), right));
 }
 
+// A row's packed shifts: dx in the low byte, dy in the high one.
+__attribute__((target("avx2"))) inline __m256i packed(__m256i sumX, __m256i sumY) {
+    return _mm256_or_si256(_mm256_srli_epi16(roundedBelowZero(sumX), 8),
+                           _mm256_and_si256(roundedBelowZero(sumY), _mm256_set1_epi16((short)0xff00)));
+}
+
 __attribute__((target("avx2"))) inline __m256i clampQuarters(__m256i v) {
     return _mm256_min_epi16(_mm256_max_epi16(v, _mm256_set1_epi16(-kMaxQuarter)),
                             _mm256_set1_epi16(kMaxQuarter));
@@ -81,7 +87,6 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
     alignas(32) int16_t cornerRiseX[kEntries], cornerRiseY[kEntries], columnX[kEntries], columnY[kEntries];
     const int32_t count = run.count;
     runCorners(run, (count + 4 + 15) / 16 * 16, cornerRiseX, cornerRiseY, columnX, columnY);
-    const __m256i lowByte = _mm256_set1_epi16(0xff);
     for (int32_t k = 0; k < count; k += 2) {
         const bool fill[2] = {run.refill[k] != 0, k + 1 < count && run.refill[k + 1] != 0};
         if (!fill[0] && !fill[1]) continue;
@@ -89,19 +94,26 @@ __attribute__((target("avx2"))) void fillBlocksAvx2(const BlockRun& run) {
         // Each pixel row is the one below plus the corners' rise, exactly: the weights are linear in the row.
         __m256i sumX = blockPair(columnX, k), sumY = blockPair(columnY, k);
         const __m256i riseX = blockPair(cornerRiseX, k), riseY = blockPair(cornerRiseY, k);
-        for (int j = 0; j < run.rows; ++j) {
-            const __m256i vx = _mm256_srai_epi16(roundedBelowZero(sumX), 8), vy = roundedBelowZero(sumY);
-            const __m256i packed =
-                _mm256_or_si256(_mm256_and_si256(vx, lowByte), _mm256_andnot_si256(lowByte, vy));
+        uint16_t* row = run.out + (int64_t)k * kCell;
+        if (whole && run.rows == kCell) {
+            // Most pairs: eight whole rows, with nothing to check between them.
+            for (int j = 0; j < kCell; ++j, row += run.outStride) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), packed(sumX, sumY));
+                sumX = _mm256_add_epi16(sumX, riseX);
+                sumY = _mm256_add_epi16(sumY, riseY);
+            }
+            continue;
+        }
+        for (int j = 0; j < run.rows; ++j, row += run.outStride) {
+            const __m256i values = packed(sumX, sumY);
             sumX = _mm256_add_epi16(sumX, riseX);
             sumY = _mm256_add_epi16(sumY, riseY);
-            uint16_t* row = run.out + (int64_t)j * run.outStride + (int64_t)k * kCell;
             if (whole) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), packed);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), values);
                 continue;
             }
             alignas(32) uint16_t pixels[2 * kCell];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), packed);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), values);
             for (int h = 0; h < 2; ++h) {
                 if (!fill[h]) continue;
                 const int cols = blockColumns(run, k + h);

@@ -35,6 +35,12 @@ __attribute__((target("sse2"))) inline __m128i roundedBelowZero(__m128i halfUp) 
     return _mm_add_epi16(halfUp, _mm_cmpgt_epi16(_mm_set1_epi16(1), halfUp));
 }
 
+// A row's packed shifts: dx in the low byte, dy in the high one.
+__attribute__((target("sse2"))) inline __m128i packed(__m128i sumX, __m128i sumY) {
+    return _mm_or_si128(_mm_srli_epi16(roundedBelowZero(sumX), 8),
+                        _mm_and_si128(roundedBelowZero(sumY), _mm_set1_epi16((short)0xff00)));
+}
+
 } // namespace
 
 // The corners of the AVX2 fill's runCorners, one by one: they cost little next to a block's 64 pixels.
@@ -53,12 +59,6 @@ __attribute__((target("sse2"))) void fillBlocksSse2(const BlockRun& run) {
         columnX[k] = (int16_t)(x0 * 8 + kRoundingHalf);
         columnY[k] = (int16_t)(y0 * 8 + kRoundingHalf);
     }
-    const __m128i highByte = _mm_set1_epi16((short)0xff00);
-    // A row's packed shifts: dx in the low byte, dy in the high one.
-    auto packed = [&](__m128i sumX, __m128i sumY) {
-        return _mm_or_si128(_mm_srli_epi16(roundedBelowZero(sumX), 8),
-                            _mm_and_si128(roundedBelowZero(sumY), highByte));
-    };
     const bool wholeRows = run.rows == kCell;
     for (int32_t k = 0; k < run.count; ++k) {
         if (!run.refill[k]) continue;
