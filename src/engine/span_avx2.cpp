@@ -149,13 +149,17 @@ ORVO_AVX2 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
     // Chunks that start here or later and no later than the last one lie farther than the largest shift
     // from both sides.
     const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 16 - kMaxShift;
+    // Chunks start no later than two pixels before the last 16 of the run.
+    const int32_t lastWhole = x1 - 18;
     int32_t x = x0;
-    for (; x + 18 <= x1; x += 16, columns = _mm256_add_epi16(columns, step)) {
-        if (!lines && x >= insideFrom && x <= insideLast)
-            spanChunk<rowsInside, lines, mouse, true>(c, x, columns);
-        else
+    if (!lines) {
+        for (; x <= lastWhole && x < insideFrom; x += 16, columns = _mm256_add_epi16(columns, step))
             spanChunk<rowsInside, lines, mouse, false>(c, x, columns);
+        for (; x <= lastWhole && x <= insideLast; x += 16, columns = _mm256_add_epi16(columns, step))
+            spanChunk<rowsInside, lines, mouse, true>(c, x, columns);
     }
+    for (; x <= lastWhole; x += 16, columns = _mm256_add_epi16(columns, step))
+        spanChunk<rowsInside, lines, mouse, false>(c, x, columns);
     if (x == x1) return;
     // Up to 17 pixels are left: whole chunks with stores that end where the chunk does, the last one ending
     // with the run and perhaps doing again some pixels done already.
