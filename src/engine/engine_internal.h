@@ -109,6 +109,8 @@ inline int16_t packCellB(int qy, bool refill, int count) {
 
 // Whole-row tests that let still water cost almost nothing.
 bool allEqual(const int16_t* p, int64_t n, int16_t value);
+// The largest |quarterY| among n cell map B entries.
+int32_t largestQuarterY(const int16_t* b, int64_t n);
 inline bool allZero(const int16_t* p, int64_t n) {
     return allEqual(p, n, 0);
 }

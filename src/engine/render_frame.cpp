@@ -63,6 +63,15 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
     // back while still in the cache.
     uint16_t filled[kCell * kPieceColumns];
     Runs runs;
+    // A grid row's largest vertical shift in quarters, kept for the next block row, which shares the row.
+    int32_t measuredRow = -1, measuredQuarters = 0;
+    auto quartersOf = [&](int32_t gy) {
+        if (gy != measuredRow) {
+            measuredRow = gy;
+            measuredQuarters = largestQuarterY(kept.b + (int64_t)gy * gridW, gridW);
+        }
+        return measuredQuarters;
+    };
     for (int32_t r = 0; r < height;) {
         const int32_t by = (r < rows ? r : rows - 1) / kCell, r0 = by * kCell;
         // Rows above the maps repeat the last map row, so they belong to the last block row.
@@ -73,6 +82,15 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
         if (runs.count == 0) {
             r = end;
             continue;
+        }
+        // A bilinear fill never moves a pixel farther than its block's corners do (rounded), so the rows of a
+        // calm block row need no clamp well before the frame's top and bottom.
+        job.reachY = kMaxShift;
+        if (!d.shifts) {
+            const int32_t below = quartersOf(by), above = quartersOf(by + 1 < gridH ? by + 1 : by);
+            const int32_t quarters = below > above ? below : above;
+            const int32_t reach = ((quarters < kMaxQuarter ? quarters : kMaxQuarter) + 2) / 4;
+            job.reachY = reach < kMaxShift ? reach : kMaxShift;
         }
         for (int32_t from = 0; from < width; from += kPieceColumns) {
             const int32_t to = width - from < kPieceColumns ? width : from + kPieceColumns;

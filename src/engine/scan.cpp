@@ -35,9 +35,35 @@ __attribute__((target("avx2"))) int64_t equalPrefixAvx2(const int16_t* p, int64_
     }
     return i;
 }
+
+__attribute__((target("sse2"))) int64_t largestQuarterYSse2(const int16_t* b, int64_t n, int32_t& largest) {
+    __m128i most = _mm_setzero_si128();
+    int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i q = _mm_srai_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), 3);
+        most = _mm_max_epi16(most, _mm_max_epi16(q, _mm_sub_epi16(_mm_setzero_si128(), q)));
+    }
+    alignas(16) int16_t lanes[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), most);
+    for (int16_t v : lanes) largest = v > largest ? v : largest;
+    return i;
+}
 #endif
 
 } // namespace
+
+int32_t largestQuarterY(const int16_t* b, int64_t n) {
+    int32_t largest = 0;
+    int64_t i = 0;
+#if defined(__i386__) || defined(__x86_64__)
+    if (level() >= kSse2) i = largestQuarterYSse2(b, n, largest);
+#endif
+    for (; i < n; ++i) {
+        const int32_t q = quarterY(b[i]);
+        largest = q > largest ? q : (-q > largest ? -q : largest);
+    }
+    return largest;
+}
 
 bool allEqual(const int16_t* p, int64_t n, int16_t value) {
     // The vector part says how far it got, or -1 when it met a different value.

@@ -21,13 +21,14 @@ struct RowJob {
     int32_t width, height, stride;
     int32_t readLimit; // highest source offset where 4 bytes can be read
     int32_t shiftsFrom = 0;
+    int32_t reachY = kMaxShift; // the most any of the row's shifts moves a pixel up or down
 };
 
 // Whether no shift can move this row's pixels past the frame's top or bottom row: the vector spans then need
 // no row clamp, and no 4-byte read can pass the frame's end, which only the top row's last pixel risks.
 inline bool rowStaysInside(const RowJob& j) {
     const int64_t shifted = (int64_t)j.row + j.rowShift;
-    return shifted - (kMaxShift + 1) >= 0 && shifted + kMaxShift <= j.height - 2;
+    return shifted - (j.reachY + 1) >= 0 && shifted + j.reachY <= j.height - 2;
 }
 // The row a shift of zero reads, saturated to 16 bits: a sum that saturates lies beyond the frame anyway.
 inline int16_t shiftedRow16(const RowJob& j) {
