@@ -132,12 +132,18 @@ std::string X11Port::windowClassName(WindowHandle window) {
 
 bool X11Port::postMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     if (!window) return false;
-    if (s_->windows.count(window)) {
+    bool ours = false;
+    {
+        std::lock_guard<std::mutex> lock(s_->queueMutex);
+        ours = s_->postable.count(window) != 0;
+    }
+    if (ours) {
         postToQueue(*s_, {window, message, wParam, lParam});
         return true;
     }
     // Another program's window: the message travels as a client message through the server.
-    if (!isWindow(window)) return false;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(s_->display, window, &attributes)) return false;
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window;

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,7 @@ struct State {
     ::Window lockOwner = 0;
 
     std::mutex queueMutex;
+    std::set<::Window> postable; // this program's windows, for posting from any thread
     std::deque<Message> posted;
     bool quit = false;
     int wakeFd = -1;  // eventfd: another thread posted

@@ -110,6 +110,10 @@ WindowHandle X11Port::createWindow(const WindowOptions& options, WindowClient* c
                       CopyFromParent, InputOutput, CopyFromParent, CWEventMask | CWBackPixmap, &a);
     if (!w) return 0;
     describe(s, w, options);
+    {
+        std::lock_guard<std::mutex> lock(s.queueMutex);
+        s.postable.insert(w);
+    }
     OwnWindow& entry = s.windows[w];
     entry.client = client;
     entry.className = options.className.empty() ? "TOrvoWindow" : options.className;
@@ -129,6 +133,10 @@ void X11Port::destroyWindow(WindowHandle window) {
     for (auto t = s_->timers.begin(); t != s_->timers.end();)
         t = t->first.first == window ? s_->timers.erase(t) : std::next(t);
     s_->windows.erase(window);
+    {
+        std::lock_guard<std::mutex> lock(s_->queueMutex);
+        s_->postable.erase(window);
+    }
     XDestroyWindow(s_->display, window);
     XFlush(s_->display);
 }

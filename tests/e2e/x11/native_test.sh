@@ -17,9 +17,10 @@ for display in unset "" ":$((${DISPLAY#:} + 1))" "nohost:0"; do
 done
 
 # The region lies below the settings window; an ordinary window stands in it.
-options() { # Run
+options() { # Run, automatic wave
   printf '[Screen]\nLeft=0\nRight=1024\nTop=600\nBottom=768\nMirror=0\nIcon=0\n'
-  printf '[Duzada]\nEnabled=1\nAmplitude=40\n[Mouse]\nMouseMove=0\n[System]\nRun=%s\n' "$1"
+  printf '[Duzada]\nEnabled=%s\nAmplitude=40\n[Mouse]\nMouseMove=0\nMouseLeft=1\nLeftStrength=100\n' "${2:-1}"
+  printf '[System]\nRun=%s\n' "$1"
 }
 options 0 | write_options
 start_tray
@@ -79,6 +80,18 @@ check "its Exit entry ends the program" poll 40 0.5 program_ended
 screen_shot closed
 part closed 0 600 290 168 water-closed
 check "closing gives the desktop back" same_picture water-closed water-wall
+
+# No wave, left clicks on: the water is still until a click on the desktop raises a ripple.
+options 0 0 | write_options
+start_program
+check "the window is shown for the click" poll 40 0.5 window_shown
+sleep 1 # the mouse watcher starts
+region_is() { screen_shot now && part now 0 600 290 168 water-now && "$@" water-now water-wall; }
+check "without a click the water is still" region_is same_picture
+click_at 120 700
+check "a left click on the desktop raises a ripple" poll 20 0.25 region_is different_pictures
+click_window $((624 + 21)) $((2 + 8))
+check "the close button ends the program" poll 40 0.5 program_ended
 
 # Without a tray host, a hidden start still shows the window; closing with "Run at logon" checked writes
 # the autostart entry, unchecked removes it.
