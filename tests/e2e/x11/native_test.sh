@@ -57,6 +57,14 @@ for strip in "left 0 30 160 560" "right 870 30 154 560" "between 160 590 864 8";
   check "outside the region the $name strip is the wallpaper" same_picture "seen-$name" "wall-$name"
 done
 
+# A press on the title band lets the window manager drag the window with the pointer.
+window_geometry
+from_x=$WX from_y=$WY
+xdotool mousemove $((WX + 300)) $((WY + 10)) sleep 0.3 mousedown 1 sleep 0.3 mousemove_relative 40 30 sleep 0.3 \
+  mousemove_relative 20 10 sleep 0.3 mouseup 1
+moved() { window_geometry && [ "$WX" = $((from_x + 60)) ] && [ "$WY" = $((from_y + 40)) ]; }
+check "dragging the title band moves the window" poll 20 0.25 moved
+
 # The icon's click hides the window; a second start hands over to the first and ends.
 icon_point() { local info; info=$(xwininfo -id "$(tray_icon)")
   IX=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") + 4))
