@@ -82,7 +82,7 @@ bool X11Port::open(std::string& why) {
     int event = 0, error = 0, major = 0, minor = 0;
     Bool pixmaps = False;
     s_->hasShape = XShapeQueryExtension(d, &event, &error);
-    s_->hasShm = XShmQueryVersion(d, &major, &minor, &pixmaps) && !std::getenv("ORVO_NO_SHM");
+    s_->hasShm = XShmQueryVersion(d, &major, &minor, &pixmaps);
     s_->hasRandr = XRRQueryExtension(d, &event, &error);
     XGCValues values{};
     values.graphics_exposures = False;

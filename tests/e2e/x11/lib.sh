@@ -30,19 +30,25 @@ x11_begin() {
   APP="$WORK/orvo-duzada"
   local n
   for n in $(seq 150 199); do [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] && break; done
-  Xvfb ":$n" -screen 0 "${SIZE}x24" -nolisten tcp -noreset >/dev/null 2>&1 & XVFB_PID=$!
+  # shellcheck disable=SC2086
+  Xvfb ":$n" -screen 0 "${SIZE}x24" -nolisten tcp -noreset ${XVFB_EXTRA:-} >/dev/null 2>&1 & XVFB_PID=$!
   export DISPLAY=":$n"
   poll 50 0.1 xdpyinfo >/dev/null 2>&1
   unset XDG_CONFIG_HOME
   export HOME="$WORK/home"
   mkdir -p "$HOME"
-  # A wallpaper of distinct rows, set as the root's background picture, as desktop wallpaper setters do.
+  # A wallpaper of distinct rows, set as the root's background picture with the property desktop wallpaper
+  # setters leave (ROOT_PICTURE=plain: without it).
   WALLPAPER="$WORK/wallpaper.png"
   convert -size "$SIZE" gradient:'#1d4e89'-'#79c2d0' -fill '#f4d35e' -draw 'circle 760,180 760,120' \
     -depth 8 -type truecolor "$WALLPAPER"
   background openbox
   poll 50 0.1 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
-  hsetroot -full "$WALLPAPER" >/dev/null
+  if [ "${ROOT_PICTURE:-property}" = property ]; then
+    hsetroot -full "$WALLPAPER" >/dev/null
+  else # painted on the root window only, with no property naming it
+    display -window root "$WALLPAPER" >/dev/null 2>&1 || true
+  fi
 }
 
 start_tray() {
