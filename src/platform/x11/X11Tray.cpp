@@ -82,13 +82,6 @@ void draw(State& s, const TrayEntry& e) {
     XFlush(s.display);
 }
 
-void describe(State& s, const TrayEntry& e) {
-    XStoreName(s.display, e.icon, e.data.hint.c_str());
-    XChangeProperty(s.display, e.icon, s.atoms.netWmName, s.atoms.utf8String, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(e.data.hint.c_str()),
-                    static_cast<int>(e.data.hint.size()));
-}
-
 ::Window makeIconWindow(State& s, int size) {
     XSetWindowAttributes a{};
     a.background_pixmap = ParentRelative;
@@ -199,7 +192,6 @@ bool X11Port::trayIcon(TrayAction action, const TrayIconData& data) {
     } else {
         found->data = data;
     }
-    describe(s, *found);
     if (found->docked) draw(s, *found);
     XFlush(s.display);
     return true;

@@ -12,7 +12,8 @@ namespace orvo::x11 {
 
 struct State;
 
-// One icon the program asked for, and the small window the tray host embeds to show it.
+// One icon the program asked for, and the small window the tray host embeds to show it. The window bears
+// no title: a second instance looks for the program's window by its title, which the hint often repeats.
 struct TrayEntry {
     TrayIconData data;
     ::Window icon = 0;

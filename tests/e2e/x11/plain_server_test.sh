@@ -25,5 +25,11 @@ wallpaper_part water-wall 0 640 1024 128
 check "the water moves" different_pictures water-first water-second
 part second 0 0 160 590 seen-left; wallpaper_part wall-left 0 0 160 590
 check "outside the region the screen is the wallpaper" same_picture seen-left wall-left
+# Minimised by the window manager, the window comes back when a second start hands over.
+xdotool windowminimize "$(main_window)"
+check "the window manager minimises the window" poll 20 0.25 window_hidden
+second_start() { local code=0; timeout 20 "$APP" >/dev/null 2>&1 || code=$?; [ $code -eq 0 ]; }
+check "a second start ends by itself" second_start
+check "and the first shows its window again" poll 20 0.5 window_shown
 click_window $((624 + 21)) $((2 + 8))
 check "the close button ends the program" poll 40 0.5 program_ended
