@@ -2,7 +2,7 @@
 
 #include "ExeDir.h"
 #include "OptionAdapters.h"
-#include "StartupRegistration.h"
+#include "SystemConventions.h"
 #include "effect/DesktopCapture.h"
 #include "effect/DesktopSurface.h"
 #include "effect/MouseDrops.h"
@@ -36,7 +36,7 @@ void registerAppClasses() {
 
 TMainForm::TMainForm(Component* owner)
     : Form(owner)
-    , optionFile(exeDir()) {
+    , optionFile(optionDir()) {
     registerAppClasses();
     bindComponents();
     loadDescription("MainForm.form");
@@ -52,6 +52,7 @@ void TMainForm::FormCreate(Component*) {
     if (Application* app = application())
         app->onMessage = [this](Message& m, bool& handled) { AppMessageFilter(m, handled); };
     TrayIcon->setIconIndex(0);
+    if (const char* caption = systemConventions().logonCaption) skCheckBox_Run->setCaption(caption);
     effect_ = std::make_unique<effect::EffectContext>(this);
     effect::OpenDesktopKey(*effect_);
     taskbarCreated_ = port().registerMessage("TaskbarCreated");
@@ -73,7 +74,7 @@ void TMainForm::FormCreate(Component*) {
 }
 
 void TMainForm::FormClose(Component*, CloseAction&) {
-    if (skCheckBox_Run->checked()) ensureStartupRegistration(port().executablePath());
+    systemConventions().logonStart(port().executablePath(), skCheckBox_Run->checked());
 
     // Teardown: the render thread stops before anything it uses goes away.
     if (effect_) {

@@ -190,6 +190,7 @@ private:
     std::unique_ptr<OptionControlAdapters> optionControls_;
     std::unique_ptr<effect::EffectContext> effect_;
     uint32_t taskbarCreated_ = 0; // the shell started again: its windows are new
+    bool toldNoTray_ = false;     // the user heard once that the window stays for want of a tray
     // Holds the water while nobody can see it.
     void watchWhetherTheWaterIsSeen();
     static constexpr unsigned kSeenCheckMs = 250;

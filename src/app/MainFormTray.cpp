@@ -1,6 +1,12 @@
 #include "MainForm.h"
 
+#include "Startup.h"
+
 namespace orvo {
+
+namespace {
+constexpr const char* kNoTrayText = "No notification area is running: the window stays open.";
+}
 
 void TMainForm::buildTrayMenu() {
     TrayMenu = new PopupMenu(this);
@@ -18,6 +24,12 @@ void TMainForm::TrayMenuItemClick(Component* sender) {
 }
 
 void TMainForm::TrayIconMinimize(Component*) {
+    // Hidden with no tray to show the icon, the window could never be had back: it stays.
+    if (!port().trayHostPresent()) {
+        if (!toldNoTray_) port().messageBox(kNoTrayText, kProgramTitle, BoxIcon::Warning);
+        toldNoTray_ = true;
+        return;
+    }
     // The effect keeps running; only the banner stops.
     hide();
     Timer_Ripple->setEnabled(false);

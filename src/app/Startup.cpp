@@ -14,8 +14,8 @@ namespace orvo {
 
 namespace {
 
-bool readRunFlagBesideExecutable() {
-    IniFile ini(folderOfPath(port().executablePath()) + kOptionFileName);
+bool readRunFlagOfOptions() {
+    IniFile ini(optionDir() + kOptionFileName);
     return ini.readBool(optionkeys::System, optionkeys::Run, false);
 }
 
@@ -51,7 +51,7 @@ int runProgram() {
         ~UnitGuard() { finalizeMainUnit(); }
     } unitGuard;
 
-    const StartMode mode = decideStart(programArguments(port().commandLine()), readRunFlagBesideExecutable);
+    const StartMode mode = decideStart(programArguments(port().commandLine()), readRunFlagOfOptions);
     if (mode == StartMode::EndNow) return 0;
 
     const bool lockHeldElsewhere = !port().acquireNamedLock(kInstanceLockName);
@@ -62,7 +62,8 @@ int runProgram() {
 
     Application app;
     app.title = defaultTitle();
-    app.showMainForm = mode == StartMode::Shown;
+    // Hidden, the window could only be had back through a tray icon, which nothing would show.
+    app.showMainForm = mode == StartMode::Shown || !port().trayHostPresent();
     try {
         app.createForm(MainForm);
         app.title = kProgramTitle;

@@ -89,8 +89,13 @@ void captureInto(EffectContext& c, Bitmap& shot, bool reflectIcons, bool mirror,
 
     c.Desktop.AppliedMirror = mirror;
     c.Desktop.AppliedIcons = reflectIcons;
-    if (!captureFromLayers(c, layers, shot, reflectIcons, band))
-        captureScreenHidingWindows(c, layers, shot, reflectIcons, band);
+    // A screen whose capture reads the wallpaper itself needs nobody out of the way.
+    if (!captureFromLayers(c, layers, shot, reflectIcons, band)) {
+        if (port().capturesUnderWindows())
+            capturePictures(c, {}, shot, reflectIcons, band, [] {});
+        else
+            captureScreenHidingWindows(c, layers, shot, reflectIcons, band);
+    }
     frame(c.Desktop.PreviewWithoutIcons);
     frame(c.Desktop.PreviewWithIcons);
     if (band) {

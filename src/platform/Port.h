@@ -164,6 +164,9 @@ public:
     virtual int systemVersion() = 0;
     // Copies `source` (screen pixels) into `target`, stretched to the target's size; false on failure.
     virtual bool captureScreen(const Rect& source, const PixelView& target) = 0;
+    // captureScreen reads the desktop's own picture, which no window covers, so nothing need be hidden
+    // for a capture.
+    virtual bool capturesUnderWindows() { return false; }
     // As captureScreen, but what `window` paints of `source` itself, whatever covers it or lies over it
     // on the screen: the window is asked to print itself. False when it cannot be asked or gives nothing.
     virtual bool printWindow(WindowHandle window, const Rect& source, const PixelView& target) = 0;
@@ -191,6 +194,8 @@ public:
 
     // Shell
     virtual bool trayIcon(TrayAction action, const TrayIconData& data) = 0;
+    // Something shows the notification area's icons now, so a window hidden to it can be had back.
+    virtual bool trayHostPresent() { return true; }
     virtual void shellOpen(WindowHandle window, const std::string& target) = 0;
     // Shows the menu at a screen point; returns the chosen index or -1.
     virtual int popupMenu(WindowHandle owner, Point at, const std::vector<MenuEntry>& items) = 0;

@@ -1,0 +1,138 @@
+// Pixels to the server: the settings window's back buffer and the water's frames.
+#include "X11Port.h"
+#include "X11State.h"
+#include "platform/PixelRows.h"
+
+#include <X11/Xutil.h>
+
+#include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+namespace orvo::x11 {
+
+namespace {
+
+bool drawable(const PixelView& v) {
+    return v.bits && v.width > 0 && v.height > 0 && (v.bitsPerPixel == 24 || v.bitsPerPixel == 32);
+}
+
+// Shared memory big enough for width x height, kept from call to call; null when the server cannot
+// take it, and from then on the connection carries the pixels.
+XImage* sharedPicture(State& s, int width, int height) {
+    if (!s.hasShm) return nullptr;
+    if (s.shmImage && s.shmImage->width >= width && s.shmImage->height >= height) return s.shmImage;
+    releaseSharedPicture(s);
+    XImage* image = XShmCreateImage(s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, nullptr,
+                                    &s.shmInfo, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (!image) {
+        s.hasShm = false;
+        return nullptr;
+    }
+    s.shmInfo.shmid =
+        shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
+    void* memory = s.shmInfo.shmid >= 0 ? shmat(s.shmInfo.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
+    if (memory == reinterpret_cast<void*>(-1)) {
+        if (s.shmInfo.shmid >= 0) shmctl(s.shmInfo.shmid, IPC_RMID, nullptr);
+        XDestroyImage(image);
+        s.hasShm = false;
+        return nullptr;
+    }
+    s.shmInfo.shmaddr = image->data = static_cast<char*>(memory);
+    s.shmInfo.readOnly = False;
+    takeErrorCount();
+    XShmAttach(s.display, &s.shmInfo);
+    XSync(s.display, False);
+    // Gone once both sides have it: nothing is left behind however the program ends.
+    shmctl(s.shmInfo.shmid, IPC_RMID, nullptr);
+    s.shmImage = image;
+    if (takeErrorCount() != 0) { // a server on another machine cannot see this memory
+        releaseSharedPicture(s);
+        s.hasShm = false;
+        return nullptr;
+    }
+    return image;
+}
+
+void copyRows(const PixelView& v, const Rect& r, uint8_t* out, int outStride) {
+    const int bytes = v.bitsPerPixel / 8;
+    for (int row = r.top; row < r.bottom; ++row) {
+        const uint8_t* in = v.bits + static_cast<size_t>(v.height - 1 - row) * v.stride + r.left * bytes;
+        uint8_t* to = out + static_cast<size_t>(row - r.top) * outStride;
+        if (bytes == 4)
+            std::memcpy(to, in, static_cast<size_t>(r.width()) * 4);
+        else
+            widenPixels(in, to, r.width());
+    }
+}
+
+} // namespace
+
+void releaseSharedPicture(State& s) {
+    if (!s.shmImage) return;
+    XShmDetach(s.display, &s.shmInfo);
+    XSync(s.display, False);
+    shmdt(s.shmInfo.shmaddr);
+    s.shmImage->data = nullptr;
+    XDestroyImage(s.shmImage);
+    s.shmImage = nullptr;
+}
+
+void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v, const Rect& r) {
+    const int width = r.width(), height = r.height();
+    if (XImage* shared = sharedPicture(s, width, height)) {
+        copyRows(v, r, reinterpret_cast<uint8_t*>(shared->data), shared->bytes_per_line);
+        XShmPutImage(s.display, drawable, gc, shared, 0, 0, x, y, static_cast<unsigned>(width),
+                     static_cast<unsigned>(height), False);
+        // The memory is the next frame's: the server must be done reading it first.
+        XSync(s.display, False);
+        return;
+    }
+    s.pixels.resize(static_cast<size_t>(width) * height);
+    copyRows(v, r, reinterpret_cast<uint8_t*>(s.pixels.data()), width * 4);
+    XImage* image = XCreateImage(s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(s.pixels.data()), static_cast<unsigned>(width),
+                                 static_cast<unsigned>(height), 32, width * 4);
+    if (!image) return;
+    image->byte_order = LSBFirst; // the pixels are in this machine's order; the server converts
+    XPutImage(s.display, drawable, gc, image, 0, 0, x, y, static_cast<unsigned>(width),
+              static_cast<unsigned>(height));
+    image->data = nullptr; // the vector keeps its memory
+    XDestroyImage(image);
+    XFlush(s.display);
+}
+
+void X11Port::present(WindowHandle window, const PixelView& backBuffer, const Rect& dirty) {
+    const Rect r = dirty.intersected({0, 0, backBuffer.width, backBuffer.height});
+    if (r.isEmpty() || !drawable(backBuffer) || !s_->windows.count(window)) return;
+    putPixels(*s_, window, s_->gc, r.left, r.top, backBuffer, r);
+}
+
+void X11Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
+                            const std::vector<RowRange>& rows) {
+    if (!drawable(pixels) || rows.empty()) return;
+    State& s = *s_;
+    // Without a window: the desktop manager's window where there is one, else the root window, whose
+    // drawing the server keeps out of every window over it.
+    ::Window target = window ? window : s.desktopWindow;
+    if (!window && (!s.desktopLooked || ticks() - s.desktopFoundAt >= 1000)) {
+        target = s.desktopWindow = findDesktopWindow(s);
+        s.desktopFoundAt = ticks();
+        s.desktopLooked = true;
+    }
+    if (!target) target = s.root;
+    int originX = x, originY = y;
+    if (target != s.root) {
+        ::Window child = 0;
+        if (!isWindowVisible(target) ||
+            !XTranslateCoordinates(s.display, s.root, target, x, y, &originX, &originY, &child))
+            return;
+    }
+    for (const RowRange& range : rows) {
+        const Rect part =
+            Rect{0, range.top, pixels.width, range.bottom}.intersected({0, 0, pixels.width, pixels.height});
+        if (!part.isEmpty()) putPixels(s, target, s.gc, originX, originY + part.top, pixels, part);
+    }
+}
+
+} // namespace orvo::x11

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "../Port.h"
+#include "X11Atoms.h"
+#include "X11Tray.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvo::x11 {
+
+// One window of this program.
+struct OwnWindow {
+    WindowClient* client = nullptr;
+    std::string className;
+    std::string title;
+    bool toolWindow = false;
+    bool shown = false; // asked to be shown, as the program sees it
+    bool minimized = false;
+    bool paintPending = false;
+    Rect bounds; // screen pixels, as last set or reported
+};
+
+struct TimerEntry {
+    unsigned interval = 0;
+    uint64_t due = 0; // tick count
+};
+
+// Everything the adapter keeps. The X connection is made thread-safe at open(); the queue of posted
+// messages has its own lock, as other threads post to it.
+struct State {
+    Display* display = nullptr;
+    int screen = 0;
+    ::Window root = 0;
+    Visual* visual = nullptr;
+    int depth = 0;
+    GC gc = nullptr;
+    Atoms atoms;
+    bool hasShape = false;
+    bool hasShm = false;
+    bool hasRandr = false;
+    int shmCompletion = 0;
+
+    std::map<::Window, OwnWindow> windows;
+    ::Window captured = 0;
+    ::Window lockOwner = 0;
+
+    std::mutex queueMutex;
+    std::set<::Window> postable; // this program's windows, for posting from any thread
+    std::deque<Message> posted;
+    bool quit = false;
+    int wakeFd = -1;  // eventfd: another thread posted
+    int timerFd = -1; // timerfd: the earliest timer is due
+    std::map<std::pair<::Window, unsigned>, TimerEntry> timers;
+
+    Tray tray;
+    std::string clipboard;
+    ::Window desktopWindow = 0; // the desktop manager's, as last looked for
+    uint64_t desktopFoundAt = 0;
+    bool desktopLooked = false;
+
+    // Pixels on their way to the server, top-down, four bytes each: in shared memory where the server
+    // has it, else in `pixels`.
+    std::vector<uint32_t> pixels;
+    XShmSegmentInfo shmInfo{};
+    XImage* shmImage = nullptr;
+};
+
+// Releases the X connection's hold on a shared-memory picture when done with it.
+void releaseSharedPicture(State& s);
+
+// Puts the part `r` (rows counted from the top) of `v` on `drawable` at (x, y) through `gc`.
+void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v, const Rect& r);
+
+// The milliseconds of the monotonic clock, as tickCount gives them.
+uint64_t ticks();
+
+// Errors the server reported since the last call; the error handler counts them instead of ending.
+int takeErrorCount();
+
+// Window search helpers shared by the window and shell parts.
+std::string windowTitleOf(State& s, ::Window w);
+std::string windowClassOf(State& s, ::Window w);
+std::vector<::Window> windowProperty(State& s, ::Window w, Atom property);
+bool cardinalProperty(State& s, ::Window w, Atom property, long& value);
+
+// The desktop manager's window (_NET_WM_WINDOW_TYPE_DESKTOP), or 0.
+::Window findDesktopWindow(State& s);
+
+// Queues a message for the loop and wakes it, from any thread.
+void postToQueue(State& s, const Message& m);
+
+} // namespace orvo::x11
