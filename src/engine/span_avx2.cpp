@@ -31,8 +31,9 @@ struct SpanContext {
     const RowJob& j;
     __m256i maxX, maxY, sourceRow, weights, limit, rowLight, pack, spreadLo, spreadHi, bias;
     const uint8_t* own;
-    const uint8_t* ahead;   // the row fetched ahead
-    int64_t aheadBelow;     // fetch ahead while a chunk's first byte lies below this
+    // The row fetched ahead; an address, for near the frame's end it lies past the frame, where a fetch
+    // ahead does nothing and cannot fail.
+    uintptr_t ahead;
     const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
     int32_t shiftsFrom;
     uint8_t* out;
@@ -86,7 +87,7 @@ ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext
     const bool wide = rowsInside || !_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(lo, c.limit),
                                                                           _mm256_cmpgt_epi32(hi, c.limit)));
     if (wide) {
-        if (x * 3 < c.aheadBelow) __builtin_prefetch(c.ahead + x * 3, 0, 2);
+        __builtin_prefetch(reinterpret_cast<const void*>(c.ahead + x * 3), 0, 2);
         __m256i a = _mm256_shuffle_epi8(
             _mm256_mask_i32gather_epi32(zero, c.base, lo, _mm256_set1_epi32(-1), 1), c.pack);
         __m256i b = _mm256_shuffle_epi8(
@@ -128,21 +129,22 @@ ORVO_AVX2 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
     // own prefetching does not foresee: each chunk fetches ahead the row two past the 32 the steepest water
     // moves a pixel by.
     const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride + 64;
-    const SpanContext c{
-        j, _mm256_set1_epi16((int16_t)(j.width - 1)), _mm256_set1_epi16((int16_t)(j.height - 1)),
-        _mm256_set1_epi16(shiftedRow16(j)), _mm256_set1_epi32((3 << 16) | j.stride),
-        _mm256_set1_epi32(j.readLimit), _mm256_set1_epi16((int16_t)j.rowLight),
-        // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
-        _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9, 10,
-                         12, 13, 14, -1, -1, -1, -1),
-        // The lights of pixels 0-3 and 8-11, then of 4-7 and 12-15, three bytes each; the spare bytes get
-        // none.
-        _mm256_setr_epi8(0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, -1, -1, -1, -1, 0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6,
-                         6, -1, -1, -1, -1),
-        _mm256_setr_epi8(8, 8, 8, 10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1, 8, 8, 8, 10, 10, 10, 12,
-                         12, 12, 14, 14, 14, -1, -1, -1, -1),
-        bias, j.source + (size_t)j.row * j.stride, j.source + aheadRow, j.readLimit - aheadRow, j.shifts,
-        j.shiftsFrom, j.out, reinterpret_cast<const int*>(j.source)};
+    const SpanContext c{j, _mm256_set1_epi16((int16_t)(j.width - 1)),
+                        _mm256_set1_epi16((int16_t)(j.height - 1)), _mm256_set1_epi16(shiftedRow16(j)),
+                        _mm256_set1_epi32((3 << 16) | j.stride), _mm256_set1_epi32(j.readLimit),
+                        _mm256_set1_epi16((int16_t)j.rowLight),
+                        // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
+                        _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
+                                         5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1),
+                        // The lights of pixels 0-3 and 8-11, then of 4-7 and 12-15, three bytes each; the
+                        // spare bytes get none.
+                        _mm256_setr_epi8(0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, -1, -1, -1, -1, 0, 0, 0, 2, 2, 2,
+                                         4, 4, 4, 6, 6, 6, -1, -1, -1, -1),
+                        _mm256_setr_epi8(8, 8, 8, 10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1, 8, 8, 8,
+                                         10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1),
+                        bias, j.source + (size_t)j.row * j.stride,
+                        reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.shifts, j.shiftsFrom,
+                        j.out, reinterpret_cast<const int*>(j.source)};
     __m256i columns =
         _mm256_add_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                          _mm256_set1_epi16((int16_t)x0));

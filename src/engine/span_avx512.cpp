@@ -61,8 +61,9 @@ struct SpanContext {
     int32_t x1;
     __m512i maxX, maxY, sourceRow, weights, limit, rowLight, first, second, spread0, spread1, bias;
     const uint8_t* own;
-    const uint8_t* ahead;   // the row fetched ahead
-    int64_t aheadBelow;     // fetch ahead while a chunk's first byte lies below this
+    // The row fetched ahead; an address, for near the frame's end it lies past the frame, where a fetch
+    // ahead does nothing and cannot fail.
+    uintptr_t ahead;
     const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
     int32_t shiftsFrom;
     uint8_t* out;
@@ -118,10 +119,8 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
     const bool wide =
         rowsInside || !(_mm512_cmpgt_epi32_mask(lo, c.limit) | _mm512_cmpgt_epi32_mask(hi, c.limit));
     if (wide) {
-        if (x * 3 < c.aheadBelow) {
-            __builtin_prefetch(c.ahead + x * 3, 0, 2);
-            __builtin_prefetch(c.ahead + x * 3 + 64, 0, 2);
-        }
+        __builtin_prefetch(reinterpret_cast<const void*>(c.ahead + x * 3), 0, 2);
+        __builtin_prefetch(reinterpret_cast<const void*>(c.ahead + x * 3 + 64), 0, 2);
         // The masked forms name every input: the plain ones leave a register undefined, which the compiler
         // warns of.
         const __m512i a = _mm512_mask_i32gather_epi32(zero, 0xffff, lo, c.base, 1);
@@ -179,8 +178,7 @@ ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j,
                         _mm512_loadu_si512(kPack.spread[1]),
                         bias,
                         j.source + (size_t)j.row * j.stride,
-                        j.source + aheadRow,
-                        j.readLimit - aheadRow - 64,
+                        reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow,
                         j.shifts,
                         j.shiftsFrom,
                         j.out,

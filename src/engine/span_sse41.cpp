@@ -43,8 +43,9 @@ struct SpanContext {
     const RowJob& j;
     __m128i maxX, maxY, sourceRow, weights, limit, rowLight, pack, spreadLo, spreadHi, bias;
     const uint8_t* own;
-    const uint8_t* ahead;   // the row fetched ahead
-    int64_t aheadBelow;     // fetch ahead while a chunk's first byte lies below this
+    // The row fetched ahead; an address, for near the frame's end it lies past the frame, where a fetch
+    // ahead does nothing and cannot fail.
+    uintptr_t ahead;
     const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
     int32_t shiftsFrom;
     uint8_t* out;
@@ -92,7 +93,7 @@ ORVO_SSE41 __attribute__((always_inline)) inline void spanChunk(const SpanContex
     const bool wide = rowsInside || !_mm_movemask_epi8(_mm_or_si128(_mm_cmpgt_epi32(lo, c.limit),
                                                                     _mm_cmpgt_epi32(hi, c.limit)));
     if (wide) {
-        if (x * 3 < c.aheadBelow) __builtin_prefetch(c.ahead + x * 3, 0, 2);
+        __builtin_prefetch(reinterpret_cast<const void*>(c.ahead + x * 3), 0, 2);
         __m128i a = _mm_shuffle_epi8(gather4(j.source, lo), c.pack);
         __m128i b = _mm_shuffle_epi8(gather4(j.source, hi), c.pack);
         a = _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(a, c.bias), _mm_shuffle_epi8(lights, c.spreadLo)),
@@ -132,8 +133,9 @@ ORVO_SSE41 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
                         // The lights of pixels 0-3, then of 4-7, three bytes each; the spare bytes get none.
                         _mm_setr_epi8(0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, -1, -1, -1, -1),
                         _mm_setr_epi8(8, 8, 8, 10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1),
-                        _mm_set1_epi8((char)0x80), j.source + (size_t)j.row * j.stride, j.source + aheadRow,
-                        j.readLimit - aheadRow, j.shifts, j.shiftsFrom, j.out};
+                        _mm_set1_epi8((char)0x80), j.source + (size_t)j.row * j.stride,
+                        reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.shifts, j.shiftsFrom,
+                        j.out};
     const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), step = _mm_set1_epi16(8);
     __m128i columns = _mm_add_epi16(lane, _mm_set1_epi16((int16_t)x0));
     // Chunks that start here or later and no later than the last one lie farther than the largest shift
