@@ -60,6 +60,7 @@ struct SpanContext {
     const RowJob& j;
     int32_t x1;
     __m512i maxX, maxY, sourceRow, weights, limit, rowLight, first, second, spread0, spread1, bias;
+    __m512i darkest, brightest; // the light's bounds, a byte each
     const uint8_t* own;
     // The row fetched ahead; an address, for near the frame's end it lies past the frame, where a fetch
     // ahead does nothing and cannot fail.
@@ -103,8 +104,7 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
         // light hides.
         const __m512i d = _mm512_subs_epi8(p, dy);
         lights = _mm512_adds_epi8(_mm512_adds_epi8(d, d), d);
-        lights = _mm512_min_epi8(_mm512_max_epi8(lights, _mm512_set1_epi8(-kMaxLight)),
-                                 _mm512_set1_epi8(kMaxLight));
+        lights = _mm512_min_epi8(_mm512_max_epi8(lights, c.darkest), c.brightest);
     }
     __m512i sx = dx;
     if (lines && j.columns) sx = _mm512_adds_epi16(sx, _mm512_maskz_loadu_epi16(valid, j.columns + x));
@@ -134,7 +134,8 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
         const int total = n * 3;
         if (whole) {
             _mm512_storeu_si512(out, front);
-            _mm512_mask_storeu_epi8(out + 64, (__mmask64{1} << 32) - 1, back);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 64),
+                                _mm512_maskz_extracti64x4_epi64(0xff, back, 0));
         } else if (total >= 64) {
             _mm512_storeu_si512(out, front);
             _mm512_mask_storeu_epi8(out + 64, (__mmask64{1} << (total - 64)) - 1, back);
@@ -161,7 +162,8 @@ template <bool rowsInside, bool lines, bool mouse>
 ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j, int32_t x0, int32_t x1) {
     // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
     __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);
-    asm("" : "+v"(step), "+v"(bias));
+    __m512i darkest = _mm512_set1_epi8(-kMaxLight), brightest = _mm512_set1_epi8(kMaxLight);
+    asm("" : "+v"(step), "+v"(bias), "+v"(darkest), "+v"(brightest));
     // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
     const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
     const SpanContext c{j,
@@ -177,6 +179,8 @@ ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j,
                         _mm512_loadu_si512(kPack.spread[0]),
                         _mm512_loadu_si512(kPack.spread[1]),
                         bias,
+                        darkest,
+                        brightest,
                         j.source + (size_t)j.row * j.stride,
                         reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow,
                         j.shifts,
@@ -187,13 +191,16 @@ ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j,
     // Chunks that start here or later and no later than the last one lie farther than the largest shift
     // from both sides.
     const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 32 - kMaxShift;
+    const int32_t lastWhole = x1 - 32;
     int32_t x = x0;
-    for (; x + 32 <= x1; x += 32, columns = _mm512_add_epi16(columns, step)) {
-        if (!lines && x >= insideFrom && x <= insideLast)
-            spanChunk<rowsInside, lines, mouse, true, true>(c, x, 32, columns);
-        else
+    if (!lines) {
+        for (; x <= lastWhole && x < insideFrom; x += 32, columns = _mm512_add_epi16(columns, step))
             spanChunk<rowsInside, lines, mouse, true>(c, x, 32, columns);
+        for (; x <= lastWhole && x <= insideLast; x += 32, columns = _mm512_add_epi16(columns, step))
+            spanChunk<rowsInside, lines, mouse, true, true>(c, x, 32, columns);
     }
+    for (; x <= lastWhole; x += 32, columns = _mm512_add_epi16(columns, step))
+        spanChunk<rowsInside, lines, mouse, true>(c, x, 32, columns);
     if (x < x1) spanChunk<rowsInside, lines, mouse, false>(c, x, x1 - x, columns);
 }
 
