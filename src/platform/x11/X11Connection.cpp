@@ -3,6 +3,8 @@
 #include "X11State.h"
 
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xcomposite.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/extensions/shape.h>
 
@@ -84,6 +86,8 @@ bool X11Port::open(std::string& why) {
     s_->hasShape = XShapeQueryExtension(d, &event, &error);
     s_->hasShm = XShmQueryVersion(d, &major, &minor, &pixmaps);
     s_->hasRandr = XRRQueryExtension(d, &event, &error);
+    s_->hasComposite = XCompositeQueryExtension(d, &event, &error);
+    if (!XDamageQueryExtension(d, &s_->damageEvent, &error)) s_->damageEvent = 0;
     XGCValues values{};
     values.graphics_exposures = False;
     s_->gc = XCreateGC(d, s_->root, GCGraphicsExposures, &values);

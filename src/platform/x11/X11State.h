@@ -48,6 +48,8 @@ struct State {
     bool hasShape = false;
     bool hasShm = false;
     bool hasRandr = false;
+    bool hasComposite = false;
+    int damageEvent = 0; // the first event number of DAMAGE; 0: the server has none
     int shmCompletion = 0;
 
     std::map<::Window, OwnWindow> windows;
@@ -80,6 +82,10 @@ void releaseSharedPicture(State& s);
 
 // Puts the part `r` (rows counted from the top) of `v` on `drawable` at (x, y) through `gc`.
 void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v, const Rect& r);
+
+// `source` of the picture in `image` (whose top-left is `shown`'s, in the same coordinates), stretched into
+// `target` by nearest pixel; what lies outside the picture is black.
+void stretchPicture(const XImage& image, const Rect& shown, const Rect& source, const PixelView& target);
 
 // The milliseconds of the monotonic clock, as tickCount gives them.
 uint64_t ticks();
