@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <ctime>
 #include <unistd.h>
 
 namespace orvo::x11 {
@@ -77,6 +78,29 @@ bool viewable(State& s, ::Window w) {
     return XGetWindowAttributes(s.display, w, &a) && a.map_state == IsViewable;
 }
 
+// The window manager's frame around `w` (its ancestor right under the root), or `w` itself.
+::Window frameOf(State& s, ::Window w) {
+    for (::Window at = w;;) {
+        ::Window rootOf = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(s.display, at, &rootOf, &parent, &children, &count)) return w;
+        if (children) XFree(children);
+        if (!parent || parent == s.root) return at;
+        at = parent;
+    }
+}
+
+// The window manager takes the frame away after the window: until then the screen keeps the window's
+// last pixels, which a capture of the desktop must not see. Never waits long for the window manager.
+void waitForFrameToGo(State& s, ::Window frame) {
+    constexpr int kChecks = 50;
+    constexpr long kPauseNs = 5 * 1000000L;
+    for (int check = 0; check < kChecks && viewable(s, frame); ++check) {
+        timespec pause{0, kPauseNs};
+        nanosleep(&pause, nullptr);
+    }
+}
+
 void show(State& s, ::Window w, ShowMode mode) {
     Display* d = s.display;
     switch (mode) {
@@ -142,12 +166,15 @@ void X11Port::destroyWindow(WindowHandle window) {
 }
 
 void X11Port::showWindow(WindowHandle window, ShowMode mode) {
-    if (OwnWindow* w = own(*s_, window)) {
+    OwnWindow* w = own(*s_, window);
+    if (w) {
         w->shown = mode != ShowMode::Hide;
         w->minimized = mode == ShowMode::Minimize;
         if (w->shown) setWindowBounds(window, w->bounds); // a window manager may have placed it meanwhile
     }
+    const ::Window frame = w && mode == ShowMode::Hide ? frameOf(*s_, window) : 0;
     show(*s_, window, mode);
+    if (frame && frame != window) waitForFrameToGo(*s_, frame);
 }
 
 bool X11Port::showWindowWithoutWaiting(WindowHandle window, ShowMode mode) {
