@@ -1,6 +1,7 @@
 #include "X11Events.h"
 
 #include "VirtualKeys.h"
+#include "X11DisplayChanges.h"
 #include "X11State.h"
 
 #include "../Messages.h"
@@ -102,7 +103,7 @@ void rootEvent(State& s, const XEvent& e) {
 } // namespace
 
 void translateEvent(State& s, XEvent& e) {
-    if (trayEvent(s, e)) return;
+    if (trayEvent(s, e) || displayChangeEvent(s, e)) return;
     if (e.xany.window == s.root) {
         rootEvent(s, e);
         return;

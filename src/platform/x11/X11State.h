@@ -50,6 +50,7 @@ struct State {
     bool hasRandr = false;
     bool hasComposite = false;
     int damageEvent = 0; // the first event number of DAMAGE; 0: the server has none
+    int randrEvent = 0;  // the first event number of RandR
     int shmCompletion = 0;
 
     std::map<::Window, OwnWindow> windows;
