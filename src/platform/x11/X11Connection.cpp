@@ -97,6 +97,7 @@ bool X11Port::open(std::string& why) {
     // The tray host announces itself to the root window; wallpaper changes are property changes there.
     XSelectInput(d, s_->root, StructureNotifyMask | PropertyChangeMask);
     watchDisplayChanges(*s_);
+    watchScreenSaver(*s_);
     s_->tray.hostArrived = registerMessage("TaskbarCreated");
     dockTrayIcons(*s_);
     return true;

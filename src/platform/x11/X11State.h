@@ -2,6 +2,7 @@
 
 #include "../Port.h"
 #include "X11Atoms.h"
+#include "X11ScreenSaver.h"
 #include "X11Tray.h"
 
 #include <X11/Xlib.h>
@@ -66,6 +67,7 @@ struct State {
     std::map<std::pair<::Window, unsigned>, TimerEntry> timers;
 
     Tray tray;
+    SaverWatch saver;
     std::string clipboard;
     ::Window desktopWindow = 0; // the desktop manager's, as last looked for
     uint64_t desktopFoundAt = 0;

@@ -12,7 +12,7 @@ dpkg-deb -x "$DEB" "$ROOT"
 
 check "the package is orvo-duzada" test "$(dpkg-deb -f "$DEB" Package)" = orvo-duzada
 depends=$(dpkg-deb -f "$DEB" Depends)
-for lib in libx11-6 libxext6 libxi6 libxrandr2 libxcomposite1 libxdamage1 libc6 libstdc++6; do
+for lib in libx11-6 libxext6 libxi6 libxrandr2 libxss1 libxcomposite1 libxdamage1 libc6 libstdc++6; do
   check "it depends on $lib" grep -q "\b$lib\b" <<<"$depends"
 done
 for file in bin/orvo-duzada lib/orvo-duzada/libroriveder.so lib/orvo-duzada/libzuduvive.so \
