@@ -45,6 +45,7 @@ void buttonEvent(State& s, ::Window w, const XButtonEvent& b, bool press) {
     uintptr_t flags = buttonFlags(b.state);
     switch (b.button) {
     case Button1:
+        endMoveRequest(s, w, !press);
         flags = press ? flags | msg::MkLButton : flags & ~uintptr_t(msg::MkLButton);
         post(s, w, press ? msg::LButtonDown : msg::LButtonUp, flags, point);
         break;

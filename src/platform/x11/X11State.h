@@ -56,6 +56,7 @@ struct State {
 
     std::map<::Window, OwnWindow> windows;
     ::Window captured = 0;
+    ::Window moveAsked = 0; // the window manager was asked to move this window with the left button
     ::Window lockOwner = 0;
 
     std::mutex queueMutex;
@@ -104,6 +105,10 @@ bool cardinalProperty(State& s, ::Window w, Atom property, long& value);
 
 // The desktop manager's window (_NET_WM_WINDOW_TYPE_DESKTOP), or 0.
 ::Window findDesktopWindow(State& s);
+
+// The left button went down again (`released` false) or came up on `window`, whose move the window manager
+// was asked for: a release the window sees means the window manager never took the move up.
+void endMoveRequest(State& s, ::Window window, bool released);
 
 // Queues a message for the loop and wakes it, from any thread.
 void postToQueue(State& s, const Message& m);
