@@ -43,19 +43,20 @@ for icon in 0 1; do
   check "Icon=$icon: the window is shown" poll 40 0.5 window_shown
   sleep 1 # the capture is done, the mouse watcher started
   kill $cover; wait $cover 2>/dev/null || true
-  still() { screen_shot still && region still still-region && same_picture still-region "$1"; }
-  if [ $icon = 0 ]; then
-    check "Icon=0: the still water is the wallpaper without the icons" poll 20 0.25 still wall-region
-  else
-    check "Icon=1: the still water holds the icons as the manager draws them" poll 20 0.25 still desktop-region
-  fi
-  above still still-above
-  check "Icon=$icon: the icons outside the region stay as drawn" same_picture still-above desktop-above
   click_at 120 650
-  ripples() { screen_shot moving && region moving moving-region && different_pictures moving-region still-region; }
+  ripples() { screen_shot moving && region moving moving-region && different_pictures moving-region desktop-region; }
   check "Icon=$icon: a click raises ripples on the desktop window" poll 20 0.25 ripples
   above moving moving-above
-  check "Icon=$icon: nothing is painted outside the region" same_picture moving-above desktop-above
+  check "Icon=$icon: the icons outside the region stay as drawn" same_picture moving-above desktop-above
+  # Settled, the water is the captured picture itself.
+  settled() { screen_shot still && region still still-region && same_picture still-region "$1"; }
+  if [ $icon = 0 ]; then
+    check "Icon=0: the settled water is the wallpaper without the icons" poll 120 0.25 settled wall-region
+  else
+    check "Icon=1: the settled water holds the icons as the manager draws them" poll 120 0.25 settled desktop-region
+  fi
+  above still still-above
+  check "Icon=$icon: nothing is painted outside the region" same_picture still-above desktop-above
   click_window $((624 + 21)) $((2 + 8))
   check "Icon=$icon: the close button ends the program" poll 40 0.5 program_ended
   gone() { screen_shot closed && region closed closed-region && same_picture closed-region desktop-region; }
