@@ -106,6 +106,9 @@ bool cardinalProperty(State& s, ::Window w, Atom property, long& value);
 // The desktop manager's window (_NET_WM_WINDOW_TYPE_DESKTOP), or 0.
 ::Window findDesktopWindow(State& s);
 
+// A client message of `type` about `about` to the window manager, through the root window.
+void sendToRoot(State& s, ::Window about, Atom type, long a, long b = 0, long c = 0, long d = 0, long e = 0);
+
 // The left button went down again (`released` false) or came up on `window`, whose move the window manager
 // was asked for: a release the window sees means the window manager never took the move up.
 void endMoveRequest(State& s, ::Window window, bool released);

@@ -54,36 +54,6 @@ void describe(State& s, ::Window w, const WindowOptions& o) {
                         reinterpret_cast<const unsigned char*>(&s.atoms.netWmStateSkipTaskbar), 1);
 }
 
-void sendToRoot(State& s, ::Window about, Atom type, long a, long b = 0, long c = 0, long d = 0, long e = 0) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = about;
-    ev.xclient.message_type = type;
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = a;
-    ev.xclient.data.l[1] = b;
-    ev.xclient.data.l[2] = c;
-    ev.xclient.data.l[3] = d;
-    ev.xclient.data.l[4] = e;
-    XSendEvent(s.display, s.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
-}
-
-constexpr long kMove = 8, kCancelMove = 11, kLeftButton = 1, kFromApplication = 1;
-
-// The left button is up, or its release waits in the queue already.
-bool leftButtonReleased(State& s, ::Window window) {
-    {
-        std::lock_guard<std::mutex> lock(s.queueMutex);
-        for (const Message& m : s.posted)
-            if (m.window == window && m.message == msg::LButtonUp) return true;
-    }
-    ::Window rootOf = 0, child = 0;
-    int x = 0, y = 0, wx = 0, wy = 0;
-    unsigned mask = 0;
-    return !XQueryPointer(s.display, s.root, &rootOf, &child, &x, &y, &wx, &wy, &mask) ||
-           !(mask & Button1Mask);
-}
-
 OwnWindow* own(State& s, WindowHandle window) {
     auto it = s.windows.find(window);
     return it == s.windows.end() ? nullptr : &it->second;
@@ -138,6 +108,20 @@ void show(State& s, ::Window w, ShowMode mode) {
 }
 
 } // namespace
+
+void sendToRoot(State& s, ::Window about, Atom type, long a, long b, long c, long d, long e) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = about;
+    ev.xclient.message_type = type;
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = a;
+    ev.xclient.data.l[1] = b;
+    ev.xclient.data.l[2] = c;
+    ev.xclient.data.l[3] = d;
+    ev.xclient.data.l[4] = e;
+    XSendEvent(s.display, s.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+}
 
 WindowHandle X11Port::createWindow(const WindowOptions& options, WindowClient* client) {
     State& s = *s_;
@@ -293,26 +277,6 @@ WindowHandle X11Port::foregroundWindow() {
     int revert = 0;
     XGetInputFocus(s_->display, &focus, &revert);
     return focus > PointerRoot ? focus : 0;
-}
-
-void X11Port::beginMove(WindowHandle window) {
-    // The window manager moves the window until the button is released, as the system does on Windows.
-    // A button already up (a quick click) moves nothing: the window manager would wait for a release that
-    // never comes and carry the window along with the pointer.
-    if (leftButtonReleased(*s_, window)) return;
-    const Point p = cursorPosition();
-    XUngrabPointer(s_->display, CurrentTime);
-    sendToRoot(*s_, window, s_->atoms.netWmMoveResize, p.x, p.y, kMove, kLeftButton, kFromApplication);
-    XFlush(s_->display);
-    s_->moveAsked = window;
-}
-
-void endMoveRequest(State& s, ::Window window, bool released) {
-    if (s.moveAsked != window) return;
-    s.moveAsked = 0;
-    // The window saw the release, so the window manager never took the move up: it is called off.
-    if (released)
-        sendToRoot(s, window, s.atoms.netWmMoveResize, 0, 0, kCancelMove, kLeftButton, kFromApplication);
 }
 
 void X11Port::setCapture(WindowHandle window) {
