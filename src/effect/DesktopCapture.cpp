@@ -70,6 +70,14 @@ bool captureFromLayers(EffectContext& c, const DesktopLayers& layers, Bitmap& sh
     return capturePictures(c, from, shot, reflectIcons, band, [] {});
 }
 
+// The wallpaper as the system keeps it; the icons from a desktop manager's window where there is one, or
+// none where it does not print itself.
+void captureUnderWindows(EffectContext& c, Bitmap& shot, bool reflectIcons, std::optional<MirrorBand>& band) {
+    const WindowHandle icons = port().desktopManagerWindow();
+    if (!capturePictures(c, {0, icons}, shot, reflectIcons, band, [] {}) && icons)
+        capturePictures(c, {}, shot, reflectIcons, band, [] {});
+}
+
 void captureScreenHidingWindows(EffectContext& c, const DesktopLayers& layers, Bitmap& shot,
                                 bool reflectIcons, std::optional<MirrorBand>& band) {
     port().invalidateScreen();
@@ -92,7 +100,7 @@ void captureInto(EffectContext& c, Bitmap& shot, bool reflectIcons, bool mirror,
     // A screen whose capture reads the wallpaper itself needs nobody out of the way.
     if (!captureFromLayers(c, layers, shot, reflectIcons, band)) {
         if (port().capturesUnderWindows())
-            capturePictures(c, {}, shot, reflectIcons, band, [] {});
+            captureUnderWindows(c, shot, reflectIcons, band);
         else
             captureScreenHidingWindows(c, layers, shot, reflectIcons, band);
     }

@@ -11,9 +11,10 @@ namespace orvo::effect {
 namespace {
 
 // Found by class as well as by handle: a shell that rearranged its windows while the water was held has
-// new ones, and they must not keep it held.
-bool isShellLayer(const DesktopLayers& layers, WindowHandle w) {
-    if (w == layers.Desktop || w == layers.IconHost || w == layers.Wallpaper) return true;
+// new ones, and they must not keep it held. A desktop manager's window lies under the water too.
+bool isShellLayer(const DesktopLayers& layers, WindowHandle desktopManager, WindowHandle w) {
+    if (w == layers.Desktop || w == layers.IconHost || w == layers.Wallpaper || w == desktopManager)
+        return true;
     const std::string name = port().windowClassName(w);
     return name == "Progman" || name == "WorkerW";
 }
@@ -22,10 +23,11 @@ bool isShellLayer(const DesktopLayers& layers, WindowHandle w) {
 // system keeps off the screen (another virtual desktop's) covers nothing.
 bool regionCovered(const EffectContext& c) {
     const DesktopLayers& layers = c.Desktop.Surface.Layers;
+    const WindowHandle desktopManager = port().desktopManagerWindow();
     std::vector<Rect> windows;
     for (WindowHandle w : port().topLevelWindows()) {
         if (!port().isWindowVisible(w) || port().isWindowMinimized(w) || port().isWindowCloaked(w) ||
-            isShellLayer(layers, w))
+            isShellLayer(layers, desktopManager, w))
             continue;
         windows.push_back(port().windowBounds(w));
     }

@@ -167,6 +167,9 @@ public:
     // captureScreen reads the desktop's own picture, which no window covers, so nothing need be hidden
     // for a capture.
     virtual bool capturesUnderWindows() { return false; }
+    // The window a desktop manager draws the desktop's icons in, over the wallpaper, where no Windows shell
+    // does (whose layers are found by their classes); printWindow reads it. 0 where there is none.
+    virtual WindowHandle desktopManagerWindow() { return 0; }
     // As captureScreen, but what `window` paints of `source` itself, whatever covers it or lies over it
     // on the screen: the window is asked to print itself. False when it cannot be asked or gives nothing.
     virtual bool printWindow(WindowHandle window, const Rect& source, const PixelView& target) = 0;

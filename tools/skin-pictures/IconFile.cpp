@@ -42,7 +42,9 @@ std::vector<uint8_t> bitmapEntry(const Surface& s) {
     return out;
 }
 
-std::vector<uint8_t> pngEntry(const Surface& s) {
+} // namespace
+
+std::vector<uint8_t> pngFile(const Surface& s) {
     const int n = s.width();
     std::vector<uint8_t> rgba;
     rgba.reserve(static_cast<size_t>(n) * n * 4);
@@ -62,11 +64,9 @@ std::vector<uint8_t> pngEntry(const Surface& s) {
     return out;
 }
 
-} // namespace
-
 std::vector<uint8_t> iconFile(const std::vector<Surface>& pictures) {
     std::vector<std::vector<uint8_t>> entries;
-    for (const Surface& s : pictures) entries.push_back(s.width() >= 256 ? pngEntry(s) : bitmapEntry(s));
+    for (const Surface& s : pictures) entries.push_back(s.width() >= 256 ? pngFile(s) : bitmapEntry(s));
 
     std::vector<uint8_t> out;
     put16(out, 0);

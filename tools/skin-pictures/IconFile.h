@@ -12,4 +12,7 @@ namespace pictures {
 // 256-pixel one as PNG, as the system's own icons store it.
 std::vector<uint8_t> iconFile(const std::vector<Surface>& pictures);
 
+// The surface as a PNG file with its coverage as alpha.
+std::vector<uint8_t> pngFile(const Surface& picture);
+
 } // namespace pictures

@@ -170,6 +170,10 @@ std::vector<uint32_t> SimPort::composeScreen() {
             composeShellWindow(*it, screen);
             continue;
         }
+        if (*it == desktopManager_) {
+            composeDesktopManager(screen);
+            continue;
+        }
         Rect r = w.bounds.intersected(desk_);
         const int ww = w.bounds.width();
         const bool hasPixels = w.pixels.size() == static_cast<size_t>(ww) * w.bounds.height();
@@ -210,14 +214,16 @@ bool usable(const Rect& source, const PixelView& target) {
 
 bool SimPort::captureScreen(const Rect& source, const PixelView& target) {
     if (!usable(source, target)) return false;
-    stretchInto(composeScreen(), desk_, source, target);
+    stretchInto(capturesUnderWindows() ? wallpaper_ : composeScreen(), desk_, source, target);
     return true;
 }
 
 bool SimPort::printWindow(WindowHandle window, const Rect& source, const PixelView& target) {
-    if (!usable(source, target) || printRefused_ || !isShellWindow(window)) return false;
+    const bool manager = window && window == desktopManager_ && isWindowVisible(window);
+    if (!usable(source, target) || printRefused_ || !(isShellWindow(window) || manager)) return false;
     // A window prints what it paints itself, its children included, never what was painted on it.
     std::vector<uint32_t> picture = wallpaper_;
+    if (manager) drawIcons(picture);
     const bool holdsIcons =
         window == shell_.iconHost || window == shell_.viewHost || window == shell_.iconView;
     if (holdsIcons && windows_[shell_.viewHost].visible && windows_[shell_.iconView].visible)

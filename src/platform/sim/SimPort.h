@@ -111,7 +111,10 @@ public:
     DesktopShell restartShell();
     // "Show desktop icons": hides or shows the view host.
     void setDesktopIconsShown(bool shown);
-    // The shell's windows answer printWindow unless refused.
+    // A Linux desktop manager's window under every other, drawing the wallpaper and the icons; from now
+    // on a capture reads the bare wallpaper without hiding anyone.
+    WindowHandle addDesktopManager();
+    // The shell's windows and the desktop manager's answer printWindow unless refused.
     void setPrintRefused(bool refused) { printRefused_ = refused; }
     // Calls that painted on a handle naming no window.
     int paintsOnMissingWindows() const { return paintsOnMissingWindows_; }
@@ -210,6 +213,8 @@ public:
     void setSystemVersion(int version) { systemVersion_ = version; }
     bool captureScreen(const Rect& source, const PixelView& target) override;
     bool printWindow(WindowHandle window, const Rect& source, const PixelView& target) override;
+    bool capturesUnderWindows() override;
+    WindowHandle desktopManagerWindow() override;
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                        const std::vector<RowRange>& rows) override;
     // Rows painted on the desktop so far, over all calls.
@@ -277,6 +282,7 @@ private:
     bool nextDueEvent(uint64_t limit, uint64_t& due) const;
     std::array<WindowHandle, 5> shellWindows() const; // 0 where the layout has none
     bool isShellWindow(WindowHandle window) const;
+    void composeDesktopManager(std::vector<uint32_t>& screen);
     void handleShellRequest(WindowHandle window, uint32_t message);
     void composeShellWindow(WindowHandle window, std::vector<uint32_t>& screen);
     void overlay(WindowHandle window, std::vector<uint32_t>& screen, bool onIconsOnly);
@@ -308,6 +314,7 @@ private:
     ShellLayout layout_ = ShellLayout::Classic, startLayout_ = ShellLayout::Classic;
     ShellLayout onRequest_ = ShellLayout::Classic;
     bool printRefused_ = false;
+    WindowHandle desktopManager_ = 0;
     bool fullScreen_ = false;
     std::vector<WindowHandle> sessionWatchers_;
     int paintsOnMissingWindows_ = 0;

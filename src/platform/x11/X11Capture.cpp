@@ -36,9 +36,9 @@ bool sizeOf(State& s, ::Drawable d, int& width, int& height) {
     return true;
 }
 
-// `source` of the picture in `image` (whose top-left is `shown`'s), stretched into `target` by nearest
-// pixel; what lies outside the picture is black.
-void stretchInto(const XImage& image, const Rect& shown, const Rect& source, const PixelView& target) {
+} // namespace
+
+void stretchPicture(const XImage& image, const Rect& shown, const Rect& source, const PixelView& target) {
     const int bytes = target.bitsPerPixel / 8;
     for (int ty = 0; ty < target.height; ++ty) {
         const int sy =
@@ -61,8 +61,6 @@ void stretchInto(const XImage& image, const Rect& shown, const Rect& source, con
         }
     }
 }
-
-} // namespace
 
 ::Window findDesktopWindow(State& s) {
     for (::Window w : windowProperty(s, s.root, s.atoms.netClientList))
@@ -87,7 +85,7 @@ bool X11Port::captureScreen(const Rect& source, const PixelView& target) {
                               static_cast<unsigned>(shown.height()), AllPlanes, ZPixmap);
     if (!image) return false;
     const bool ok = image->bits_per_pixel == 32;
-    if (ok) stretchInto(*image, shown, source, target);
+    if (ok) stretchPicture(*image, shown, source, target);
     XDestroyImage(image);
     return ok;
 }
@@ -96,8 +94,8 @@ bool X11Port::capturesUnderWindows() {
     return wallpaperPixmap(*s_) != 0;
 }
 
-bool X11Port::printWindow(WindowHandle, const Rect&, const PixelView&) {
-    return false;
+WindowHandle X11Port::desktopManagerWindow() {
+    return findDesktopWindow(*s_);
 }
 
 void X11Port::invalidateScreen() {

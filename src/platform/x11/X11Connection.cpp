@@ -1,8 +1,11 @@
 // The connection to the display and what the rest of the adapter learns of it once.
+#include "X11DisplayChanges.h"
 #include "X11Port.h"
 #include "X11State.h"
 
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xcomposite.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/extensions/shape.h>
 
@@ -83,7 +86,9 @@ bool X11Port::open(std::string& why) {
     Bool pixmaps = False;
     s_->hasShape = XShapeQueryExtension(d, &event, &error);
     s_->hasShm = XShmQueryVersion(d, &major, &minor, &pixmaps);
-    s_->hasRandr = XRRQueryExtension(d, &event, &error);
+    s_->hasRandr = XRRQueryExtension(d, &s_->randrEvent, &error);
+    s_->hasComposite = XCompositeQueryExtension(d, &event, &error);
+    if (!XDamageQueryExtension(d, &s_->damageEvent, &error)) s_->damageEvent = 0;
     XGCValues values{};
     values.graphics_exposures = False;
     s_->gc = XCreateGC(d, s_->root, GCGraphicsExposures, &values);
@@ -91,6 +96,8 @@ bool X11Port::open(std::string& why) {
     s_->timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     // The tray host announces itself to the root window; wallpaper changes are property changes there.
     XSelectInput(d, s_->root, StructureNotifyMask | PropertyChangeMask);
+    watchDisplayChanges(*s_);
+    watchScreenSaver(*s_);
     s_->tray.hostArrived = registerMessage("TaskbarCreated");
     dockTrayIcons(*s_);
     return true;

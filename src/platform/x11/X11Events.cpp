@@ -1,6 +1,7 @@
 #include "X11Events.h"
 
 #include "VirtualKeys.h"
+#include "X11DisplayChanges.h"
 #include "X11State.h"
 
 #include "../Messages.h"
@@ -44,6 +45,7 @@ void buttonEvent(State& s, ::Window w, const XButtonEvent& b, bool press) {
     uintptr_t flags = buttonFlags(b.state);
     switch (b.button) {
     case Button1:
+        endMoveRequest(s, w, !press);
         flags = press ? flags | msg::MkLButton : flags & ~uintptr_t(msg::MkLButton);
         post(s, w, press ? msg::LButtonDown : msg::LButtonUp, flags, point);
         break;
@@ -102,7 +104,7 @@ void rootEvent(State& s, const XEvent& e) {
 } // namespace
 
 void translateEvent(State& s, XEvent& e) {
-    if (trayEvent(s, e)) return;
+    if (trayEvent(s, e) || displayChangeEvent(s, e)) return;
     if (e.xany.window == s.root) {
         rootEvent(s, e);
         return;

@@ -53,9 +53,9 @@ bool dueTimer(State& s, Message& out) {
 
 void armTimerFd(State& s) {
     itimerspec when{};
-    if (!s.timers.empty()) {
-        uint64_t earliest = UINT64_MAX;
-        for (const auto& [key, timer] : s.timers) earliest = std::min(earliest, timer.due);
+    uint64_t earliest = s.saver.lookAt;
+    for (const auto& [key, timer] : s.timers) earliest = std::min(earliest, timer.due);
+    if (earliest != UINT64_MAX) {
         // Absolute on the same clock as ticks(); zero would disarm, so a due timer fires in a nanosecond.
         when.it_value.tv_sec = static_cast<time_t>(earliest / 1000);
         when.it_value.tv_nsec = static_cast<long>(earliest % 1000) * 1000000L;
@@ -72,13 +72,18 @@ void drain(int fd) {
 
 // The next message; with `wait`, sleeps until there is one. False when there is none or quit was asked.
 bool nextMessage(State& s, Message& out, bool wait) {
+    screenSaverRequestSwallowed(s);
     for (;;) {
         while (XPending(s.display)) {
             XEvent e;
             XNextEvent(s.display, &e);
             translateEvent(s, e);
         }
-        if (takePosted(s, out)) return true;
+        lookAtScreenSaver(s);
+        if (takePosted(s, out)) {
+            screenSaverRequestTaken(s, out);
+            return true;
+        }
         if (quitAsked(s)) return false;
         if (pendingPaint(s, out) || dueTimer(s, out)) return true;
         if (!wait) return false;
@@ -113,8 +118,10 @@ bool X11Port::peekMessage(Message& out) {
 
 void X11Port::dispatchMessage(const Message& message) {
     auto it = s_->windows.find(message.window);
-    if (it == s_->windows.end() || !it->second.client) return;
-    it->second.client->handleMessage(message.message, message.wParam, message.lParam);
+    const bool delivered = it != s_->windows.end() && it->second.client;
+    const intptr_t result =
+        delivered ? it->second.client->handleMessage(message.message, message.wParam, message.lParam) : 0;
+    if (isScreenSaverRequest(message)) screenSaverRequestAnswered(*s_, result);
 }
 
 void X11Port::postQuit() {

@@ -83,7 +83,9 @@ public:
     Rect workArea() override;
     bool captureScreen(const Rect& source, const PixelView& target) override;
     bool capturesUnderWindows() override;
-    // Always false: an X window cannot be asked to print itself.
+    WindowHandle desktopManagerWindow() override;
+    // The desktop manager's window only, read as it draws itself whatever covers it; false without the
+    // Composite and DAMAGE extensions.
     bool printWindow(WindowHandle window, const Rect& source, const PixelView& target) override;
     void paintOnWindow(WindowHandle window, int x, int y, const PixelView& pixels,
                        const std::vector<RowRange>& rows) override;

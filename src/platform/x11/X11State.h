@@ -2,6 +2,7 @@
 
 #include "../Port.h"
 #include "X11Atoms.h"
+#include "X11ScreenSaver.h"
 #include "X11Tray.h"
 
 #include <X11/Xlib.h>
@@ -48,10 +49,14 @@ struct State {
     bool hasShape = false;
     bool hasShm = false;
     bool hasRandr = false;
+    bool hasComposite = false;
+    int damageEvent = 0; // the first event number of DAMAGE; 0: the server has none
+    int randrEvent = 0;  // the first event number of RandR
     int shmCompletion = 0;
 
     std::map<::Window, OwnWindow> windows;
     ::Window captured = 0;
+    ::Window moveAsked = 0; // the window manager was asked to move this window with the left button
     ::Window lockOwner = 0;
 
     std::mutex queueMutex;
@@ -63,6 +68,7 @@ struct State {
     std::map<std::pair<::Window, unsigned>, TimerEntry> timers;
 
     Tray tray;
+    SaverWatch saver;
     std::string clipboard;
     ::Window desktopWindow = 0; // the desktop manager's, as last looked for
     uint64_t desktopFoundAt = 0;
@@ -81,6 +87,10 @@ void releaseSharedPicture(State& s);
 // Puts the part `r` (rows counted from the top) of `v` on `drawable` at (x, y) through `gc`.
 void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v, const Rect& r);
 
+// `source` of the picture in `image` (whose top-left is `shown`'s, in the same coordinates), stretched into
+// `target` by nearest pixel; what lies outside the picture is black.
+void stretchPicture(const XImage& image, const Rect& shown, const Rect& source, const PixelView& target);
+
 // The milliseconds of the monotonic clock, as tickCount gives them.
 uint64_t ticks();
 
@@ -95,6 +105,13 @@ bool cardinalProperty(State& s, ::Window w, Atom property, long& value);
 
 // The desktop manager's window (_NET_WM_WINDOW_TYPE_DESKTOP), or 0.
 ::Window findDesktopWindow(State& s);
+
+// A client message of `type` about `about` to the window manager, through the root window.
+void sendToRoot(State& s, ::Window about, Atom type, long a, long b = 0, long c = 0, long d = 0, long e = 0);
+
+// The left button went down again (`released` false) or came up on `window`, whose move the window manager
+// was asked for: a release the window sees means the window manager never took the move up.
+void endMoveRequest(State& s, ::Window window, bool released);
 
 // Queues a message for the loop and wakes it, from any thread.
 void postToQueue(State& s, const Message& m);

@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <ctime>
 #include <unistd.h>
 
 namespace orvo::x11 {
@@ -53,20 +54,6 @@ void describe(State& s, ::Window w, const WindowOptions& o) {
                         reinterpret_cast<const unsigned char*>(&s.atoms.netWmStateSkipTaskbar), 1);
 }
 
-void sendToRoot(State& s, ::Window about, Atom type, long a, long b = 0, long c = 0, long d = 0, long e = 0) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = about;
-    ev.xclient.message_type = type;
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = a;
-    ev.xclient.data.l[1] = b;
-    ev.xclient.data.l[2] = c;
-    ev.xclient.data.l[3] = d;
-    ev.xclient.data.l[4] = e;
-    XSendEvent(s.display, s.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
-}
-
 OwnWindow* own(State& s, WindowHandle window) {
     auto it = s.windows.find(window);
     return it == s.windows.end() ? nullptr : &it->second;
@@ -75,6 +62,29 @@ OwnWindow* own(State& s, WindowHandle window) {
 bool viewable(State& s, ::Window w) {
     XWindowAttributes a{};
     return XGetWindowAttributes(s.display, w, &a) && a.map_state == IsViewable;
+}
+
+// The window manager's frame around `w` (its ancestor right under the root), or `w` itself.
+::Window frameOf(State& s, ::Window w) {
+    for (::Window at = w;;) {
+        ::Window rootOf = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(s.display, at, &rootOf, &parent, &children, &count)) return w;
+        if (children) XFree(children);
+        if (!parent || parent == s.root) return at;
+        at = parent;
+    }
+}
+
+// The window manager takes the frame away after the window: until then the screen keeps the window's
+// last pixels, which a capture of the desktop must not see. Never waits long for the window manager.
+void waitForFrameToGo(State& s, ::Window frame) {
+    constexpr int kChecks = 50;
+    constexpr long kPauseNs = 5 * 1000000L;
+    for (int check = 0; check < kChecks && viewable(s, frame); ++check) {
+        timespec pause{0, kPauseNs};
+        nanosleep(&pause, nullptr);
+    }
 }
 
 void show(State& s, ::Window w, ShowMode mode) {
@@ -98,6 +108,20 @@ void show(State& s, ::Window w, ShowMode mode) {
 }
 
 } // namespace
+
+void sendToRoot(State& s, ::Window about, Atom type, long a, long b, long c, long d, long e) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = about;
+    ev.xclient.message_type = type;
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = a;
+    ev.xclient.data.l[1] = b;
+    ev.xclient.data.l[2] = c;
+    ev.xclient.data.l[3] = d;
+    ev.xclient.data.l[4] = e;
+    XSendEvent(s.display, s.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+}
 
 WindowHandle X11Port::createWindow(const WindowOptions& options, WindowClient* client) {
     State& s = *s_;
@@ -142,12 +166,15 @@ void X11Port::destroyWindow(WindowHandle window) {
 }
 
 void X11Port::showWindow(WindowHandle window, ShowMode mode) {
-    if (OwnWindow* w = own(*s_, window)) {
+    OwnWindow* w = own(*s_, window);
+    if (w) {
         w->shown = mode != ShowMode::Hide;
         w->minimized = mode == ShowMode::Minimize;
         if (w->shown) setWindowBounds(window, w->bounds); // a window manager may have placed it meanwhile
     }
+    const ::Window frame = w && mode == ShowMode::Hide ? frameOf(*s_, window) : 0;
     show(*s_, window, mode);
+    if (frame && frame != window) waitForFrameToGo(*s_, frame);
 }
 
 bool X11Port::showWindowWithoutWaiting(WindowHandle window, ShowMode mode) {
@@ -250,15 +277,6 @@ WindowHandle X11Port::foregroundWindow() {
     int revert = 0;
     XGetInputFocus(s_->display, &focus, &revert);
     return focus > PointerRoot ? focus : 0;
-}
-
-void X11Port::beginMove(WindowHandle window) {
-    // The window manager moves the window until the button is released, as the system does on Windows.
-    const Point p = cursorPosition();
-    XUngrabPointer(s_->display, CurrentTime);
-    constexpr long kMove = 8, kLeftButton = 1, kFromApplication = 1;
-    sendToRoot(*s_, window, s_->atoms.netWmMoveResize, p.x, p.y, kMove, kLeftButton, kFromApplication);
-    XFlush(s_->display);
 }
 
 void X11Port::setCapture(WindowHandle window) {

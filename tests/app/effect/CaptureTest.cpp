@@ -84,6 +84,27 @@ TEST_F(CaptureTest, IconsAreInTheSnapshotOnlyWhenReflected) {
     }
 }
 
+TEST_F(CaptureTest, ADesktopManagersWindowGivesTheIconsWithoutHidingAnyone) {
+    sim.addDesktopManager();
+    placeIconAt(110, 130); // under both other programs' windows
+    struct Case {
+        bool reflect, printRefused;
+        uint32_t expected;
+    };
+    // Each case changes the icon choice, so each recaptures.
+    for (const Case& c : {Case{true, true, wallpaperAt(110, 130)}, Case{false, false, wallpaperAt(110, 130)},
+                          Case{true, false, kIcon}}) {
+        sim.setPrintRefused(c.printRefused);
+        EffectSettings s = settingsFor({100, 120, 356, 312});
+        s.ReflectIcons = c.reflect;
+        capture(s);
+        EXPECT_EQ(snapshot().pixel(10, 10), asColor(c.expected)) << c.reflect << c.printRefused;
+        EXPECT_EQ(snapshot().pixel(200, 100), asColor(wallpaperAt(300, 220))) << c.reflect << c.printRefused;
+        EXPECT_TRUE(host.visibilityCalls.empty()) << "the main window stays where it is";
+        expectEveryWindowShown();
+    }
+}
+
 TEST_F(CaptureTest, PreviewsShowTheScreenWithAndWithoutIcons) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) placeIconAt(x, y);

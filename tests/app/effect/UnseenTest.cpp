@@ -119,6 +119,15 @@ TEST_F(UnseenTest, WindowsTheSystemKeepsOffTheScreenCoverNothing) {
     EXPECT_TRUE(framesGoOn());
 }
 
+TEST_F(UnseenTest, ADesktopManagersWindowCoversNothing) {
+    sim.addDesktopManager(); // shown, over the whole screen, under every other window
+    start();
+    ASSERT_TRUE(framesGoOn());
+    CheckWaterSeen(effect);
+    EXPECT_FALSE(effect.Shared.Pause.held());
+    EXPECT_TRUE(framesGoOn());
+}
+
 TEST_F(UnseenTest, TwoReasonsHoldUntilBothAreGone) {
     start();
     ASSERT_TRUE(framesGoOn());

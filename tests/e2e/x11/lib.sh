@@ -29,7 +29,8 @@ x11_begin() {
   cp "$BUILD/orvo-duzada" "$BUILD"/lib*.so "$WORK/"
   APP="$WORK/orvo-duzada"
   local n
-  for n in $(seq 150 199); do [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] && break; done
+  # ORVO_FIRST_DISPLAY: where to start looking for a free display number, away from other runs.
+  for n in $(seq "${ORVO_FIRST_DISPLAY:-150}" "$((${ORVO_FIRST_DISPLAY:-150} + 49))"); do [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] && break; done
   # shellcheck disable=SC2086
   Xvfb ":$n" -screen 0 "${SIZE}x24" -nolisten tcp -noreset ${XVFB_EXTRA:-} >/dev/null 2>&1 & XVFB_PID=$!
   export DISPLAY=":$n"

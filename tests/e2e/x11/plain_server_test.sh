@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# A plainer server: no shared memory, a wallpaper on the root window that no property names, no tray host.
-# The pixels travel through the connection, the capture reads the screen itself, and a hidden start shows
-# the window, which nothing could bring back otherwise.
-XVFB_EXTRA="-extension MIT-SHM" ROOT_PICTURE=plain
+# A plainer server: no shared memory, no composite, damage, screen-saver or RandR extension, a wallpaper
+# on the root window that no property names, no tray host. The pixels travel through the connection, the
+# capture reads the screen itself, and a hidden start shows the window, which nothing could bring back
+# otherwise.
+XVFB_EXTRA="-extension MIT-SHM -extension Composite -extension DAMAGE -extension MIT-SCREEN-SAVER -extension RANDR"
+ROOT_PICTURE=plain
 source "$(dirname "$0")/lib.sh"
 x11_begin
-check "the server has no shared memory" bash -c "! xdpyinfo | grep -q MIT-SHM"
+for extension in MIT-SHM Composite DAMAGE MIT-SCREEN-SAVER RANDR; do
+  check "the server has no $extension" bash -c "! xdpyinfo | grep -qx '    $extension'"
+done
 check "no property names the wallpaper" bash -c "! xprop -root _XROOTPMAP_ID | grep -q pixmap"
 
 printf '[Screen]\nLeft=0\nRight=1024\nTop=600\nBottom=768\nMirror=0\n[Duzada]\nEnabled=1\nAmplitude=40\n[System]\nRun=1\n' \
