@@ -145,9 +145,8 @@ ORVO_AVX2 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
                         bias, j.source + (size_t)j.row * j.stride,
                         reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.shifts, j.shiftsFrom,
                         j.out, reinterpret_cast<const int*>(j.source)};
-    __m256i columns =
-        _mm256_add_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-                         _mm256_set1_epi16((int16_t)x0));
+    const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    __m256i columns = _mm256_add_epi16(lane, _mm256_set1_epi16((int16_t)x0));
     // Chunks that start here or later and no later than the last one lie farther than the largest shift
     // from both sides.
     const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 16 - kMaxShift;
@@ -168,8 +167,7 @@ ORVO_AVX2 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
     if (x1 - x0 >= 16) {
         if (x1 - x > 16) spanChunk<rowsInside, lines, mouse, false, true>(c, x, columns);
         x = x1 - 16;
-        columns = _mm256_add_epi16(_mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-                                   _mm256_set1_epi16((int16_t)x));
+        columns = _mm256_add_epi16(lane, _mm256_set1_epi16((int16_t)x));
         spanChunk<rowsInside, lines, mouse, false, true>(c, x, columns);
     } else {
         spanScalar(j, x, x1, mouse);

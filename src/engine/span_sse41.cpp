@@ -1,7 +1,8 @@
 // The span for processors with SSE4.1 but no AVX2 (most laptops and small desktops without AVX2 have it): the
 // AVX2 span's method 8 pixels a chunk, with byte shuffles packing the gathered pixels and spreading their
 // lights, which the SSE2 span does with masks and shifts.
-#include "span.h"
+#include "span_sse.h"
+#include "span_sse2.h"
 
 #include <smmintrin.h>
 
@@ -11,31 +12,13 @@ namespace orvo::engine {
 #define ORVO_SSE41 __attribute__((target("sse4.1")))
 namespace {
 
-// Column lights of pixels x .. x+7: whole vectors inside the row, the edges one by one.
-ORVO_SSE41 inline __m128i columnLights8(const RowJob& j, int32_t x) {
-    if (x >= 1 && x + 9 <= j.width) {
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x - 1));
-        const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(j.columns + x + 1));
-        const __m128i d =
-            _mm_min_epi16(_mm_max_epi16(_mm_subs_epi16(after, before), _mm_set1_epi16(-kLineSpan)),
-                          _mm_set1_epi16(kLineSpan));
-        return _mm_mullo_epi16(d, _mm_set1_epi16(kLineLight));
-    }
-    alignas(16) int16_t part[8];
-    for (int i = 0; i < 8; ++i) part[i] = (int16_t)columnLight(j.columns, x + i, j.width);
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(part));
-}
-
-// The 4 bytes at each of the four offsets, one pixel to a lane. The offsets go through memory: taking them
-// out of the vector one by one costs more.
+// Four fetches from the offsets in a vector. They go through memory, which the compiler would otherwise
+// turn into taking them out of the vector one by one, which costs more.
 ORVO_SSE41 inline __m128i gather4(const uint8_t* base, __m128i offsets) {
     alignas(16) int32_t at[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
     asm("" : "+m"(at));
-    int32_t v[4];
-    for (int i = 0; i < 4; ++i) std::memcpy(&v[i], base + at[i], 4);
-    return _mm_insert_epi32(_mm_insert_epi32(_mm_insert_epi32(_mm_cvtsi32_si128(v[0]), v[1], 1), v[2], 2),
-                            v[3], 3);
+    return gather4Sse2(base, at);
 }
 
 // What every chunk of a span shares, copied out of the job so that it stays in registers.
@@ -70,7 +53,7 @@ ORVO_SSE41 __attribute__((always_inline)) inline void spanChunk(const SpanContex
     __m128i lights;
     if (lines) {
         lights = _mm_mullo_epi16(_mm_sub_epi16(dx, dy), _mm_set1_epi16(kShiftLight));
-        if (j.columns) lights = _mm_add_epi16(lights, columnLights8(j, x));
+        if (j.columns) lights = _mm_add_epi16(lights, columnLights8(j, x, 8));
         lights = _mm_min_epi16(_mm_max_epi16(_mm_add_epi16(lights, c.rowLight), _mm_set1_epi16(-kMaxLight)),
                                _mm_set1_epi16(kMaxLight));
     } else {
