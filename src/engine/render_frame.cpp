@@ -56,8 +56,8 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
                readLimitOf(width, height)};
     const Level lv = level();
     const SpanKernel span = spanKernel(lv, job.stride);
-    // Block rows without lines are rendered a piece of columns at a time down the block where the level can.
-    const BlockSpanKernel blockSpan = lines || d.shifts ? nullptr : blockSpanKernel(lv, job.stride);
+    // Block rows without lines fill their shifts on the way where the level can.
+    const FilledSpanKernel filledSpan = lines || d.shifts ? nullptr : filledSpanKernel(lv, job.stride);
     const CellMaps kept{d.keptCellMapA, d.keptCellMapB, gridW, gridH, width};
     // One block row's shifts, filled from the kept cell maps a piece of the row at a time: they are read
     // back while still in the cache.
@@ -92,24 +92,21 @@ void renderFrame(const Displacement& d, const uint8_t* source, uint8_t* target, 
             const int32_t reach = ((quarters < kMaxQuarter ? quarters : kMaxQuarter) + 2) / 4;
             job.reachY = reach < kMaxShift ? reach : kMaxShift;
         }
+        if (filledSpan && end <= rows) {
+            // Without lines every run renders blocks the table marks, which are the blocks a fill refills.
+            job.row = r;
+            job.out = target + (size_t)r * job.stride;
+            job.shifts = nullptr;
+            for (int k = 0; k < runs.count; ++k) filledSpan(job, end - r, kept, by, runs.x0[k], runs.x1[k]);
+            r = end;
+            continue;
+        }
         for (int32_t from = 0; from < width; from += kPieceColumns) {
             const int32_t to = width - from < kPieceColumns ? width : from + kPieceColumns;
             // Every block the table renders gets its shifts.
             if (!d.shifts) {
                 const int32_t firstBlock = from / kCell, lastBlock = (to + kCell - 1) / kCell;
                 fillBlockRow(lv, kept, by, firstBlock, lastBlock, table + firstBlock, filled, kPieceColumns);
-            }
-            if (blockSpan && end <= rows) {
-                job.row = r;
-                job.out = target + (size_t)r * job.stride;
-                job.shifts = filled;
-                job.shiftsFrom = from;
-                for (int k = 0; k < runs.count; ++k) {
-                    const int32_t x0 = runs.x0[k] > from ? runs.x0[k] : from,
-                                  x1 = runs.x1[k] < to ? runs.x1[k] : to;
-                    if (x0 < x1) blockSpan(job, end - r, kPieceColumns, x0, x1, runs.mouse[k]);
-                }
-                continue;
             }
             for (int32_t row = r; row < end; ++row) {
                 const int32_t mapRow = row < rows ? row : rows - 1;

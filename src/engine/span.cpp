@@ -25,9 +25,9 @@ void spanScalar(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
     }
 }
 
-BlockSpanKernel blockSpanKernel(Level lv, int32_t stride) {
+FilledSpanKernel filledSpanKernel(Level lv, int32_t stride) {
 #if defined(__i386__) || defined(__x86_64__)
-    if (stride <= 32767 && lv >= kAvx512) return spanBlockAvx512;
+    if (stride <= 32767 && lv >= kAvx512) return spanFilledAvx512;
 #endif
     (void)lv;
     (void)stride;

@@ -47,15 +47,14 @@ void spanAvx512(const RowJob& job, int32_t x0, int32_t x1, bool mouse);
 // The fastest kernel of this level that handles the frame (vector kernels need stride <= 32767).
 SpanKernel spanKernel(Level lv, int32_t stride);
 
-// Rows first.row .. first.row + rows - 1 of a block row without lines, each row's shifts shiftsStride after
-// the last's: what the row span gives on each row, a piece of columns at a time down all the rows so that
-// the source rows stay in the cache.
-using BlockSpanKernel = void (*)(const RowJob& first, int32_t rows, int32_t shiftsStride, int32_t x0,
-                                 int32_t x1, bool mouse);
-void spanBlockAvx512(const RowJob& first, int32_t rows, int32_t shiftsStride, int32_t x0, int32_t x1,
-                     bool mouse);
-// The level's block kernel, or null where the row span serves as well.
-BlockSpanKernel blockSpanKernel(Level lv, int32_t stride);
+// Rows first.row .. first.row + rows - 1 of block row `by` without lines: what the row span gives on each
+// row with the shifts fillBlockRow gives from the kept cell maps, filled on the way instead of stored.
+using FilledSpanKernel = void (*)(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by,
+                                  int32_t x0, int32_t x1);
+void spanFilledAvx512(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by, int32_t x0,
+                      int32_t x1);
+// The level's filling kernel, or null where the fill and the row span serve as well.
+FilledSpanKernel filledSpanKernel(Level lv, int32_t stride);
 
 // Copies n pixels whose source offsets are known. Pixels are moved as 4 bytes where the spare byte lands
 // on the next pixel, written right after; the run's last pixel is written as 3.

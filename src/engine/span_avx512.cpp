@@ -1,6 +1,7 @@
 // The AVX-512 span: 32 pixels a chunk, one 16-way gather for each half, and byte permutes that put the
 // gathered pixels in order and drop their spare bytes across the whole vector. Masked loads and stores make
 // the run's last chunk as cheap as the others and never touch a byte past it.
+#include "fill_avx512.h"
 #include "span.h"
 
 namespace orvo::engine {
@@ -59,37 +60,78 @@ ORVO_AVX512 inline __m512i columnLights32(const RowJob& j, int32_t x, int n) {
 struct SpanContext {
     const RowJob& j;
     int32_t x1;
-    __m512i maxX, maxY, sourceRow, weights, limit, rowLight, first, second, spread0, spread1, bias;
+    __m512i maxX, maxY, weights, limit, rowLight, first, second, spread0, spread1, bias;
     __m512i darkest, brightest; // the light's bounds, a byte each
+    const uint16_t* shifts;     // the row's shifts, from column shiftsFrom on
+    int32_t shiftsFrom;
+    const int* base;
+};
+
+// Where the row being rendered lies; a span over several rows steps it down.
+struct RowPlace {
+    __m512i sourceRow;
     const uint8_t* own;
     // The row fetched ahead; an address, for near the frame's end it lies past the frame, where a fetch
     // ahead does nothing and cannot fail.
     uintptr_t ahead;
-    const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
-    int32_t shiftsFrom;
     uint8_t* out;
-    const int* base;
+    ORVO_AVX512 void down(int32_t stride, __m512i one) {
+        sourceRow = _mm512_add_epi16(sourceRow, one);
+        own += stride;
+        ahead += (uintptr_t)stride;
+        out += stride;
+    }
 };
 
-// One chunk of n pixels from x (whole: n is 32). Rows the steepest water cannot move past the frame's top
-// or bottom (rowsInside) need no row clamp and no check that a gather stays inside the frame; a row without
-// lines (the rain and the mouse alone) lights from the shifts' bytes as they are and skips still chunks, and
-// its chunks no shift can move past the frame's sides (columnsInside) need no column clamp either.
-template <bool rowsInside, bool lines, bool mouse, bool whole, bool columnsInside = false>
-ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, int32_t x, int n,
-                                                                 __m512i columns) {
+ORVO_AVX512 inline SpanContext spanContext(const RowJob& j, int32_t x1) {
+    // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
+    __m512i bias = _mm512_set1_epi8((char)0x80);
+    __m512i darkest = _mm512_set1_epi8(-kMaxLight), brightest = _mm512_set1_epi8(kMaxLight);
+    asm("" : "+v"(bias), "+v"(darkest), "+v"(brightest));
+    return {j,
+            x1,
+            _mm512_set1_epi16((int16_t)(j.width - 1)),
+            _mm512_set1_epi16((int16_t)(j.height - 1)),
+            _mm512_set1_epi32((3 << 16) | j.stride),
+            _mm512_set1_epi32(j.readLimit),
+            _mm512_set1_epi16((int16_t)j.rowLight),
+            _mm512_loadu_si512(kPack.first),
+            _mm512_loadu_si512(kPack.second),
+            _mm512_loadu_si512(kPack.spread[0]),
+            _mm512_loadu_si512(kPack.spread[1]),
+            bias,
+            darkest,
+            brightest,
+            j.shifts,
+            j.shiftsFrom,
+            reinterpret_cast<const int*>(j.source)};
+}
+
+ORVO_AVX512 inline RowPlace rowPlace(const RowJob& j) {
+    // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
+    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
+    return {_mm512_set1_epi16(shiftedRow16(j)), j.source + (size_t)j.row * j.stride,
+            reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.out};
+}
+
+// One chunk of n pixels from x (whole: n is 32) whose packed shifts are p, dx their low bytes as 16-bit
+// lanes; lanes past n hold no shift. Rows the steepest water cannot move past the frame's top or bottom
+// (rowsInside) need no row clamp and no check that a gather stays inside the frame; a row without lines
+// (the rain and the mouse alone) lights from the shifts' bytes as they are and skips still chunks, and its
+// chunks no shift can move past the frame's sides (columnsInside) need no column clamp either.
+template <bool rowsInside, bool lines, bool whole, bool columnsInside>
+ORVO_AVX512 __attribute__((always_inline)) inline void shiftedChunk(const SpanContext& c, const RowPlace& at,
+                                                                    int32_t x, int n, __m512i columns,
+                                                                    __m512i p, __m512i dx) {
     const RowJob& j = c.j;
     const __m512i zero = _mm512_setzero_si512();
     const __mmask32 valid = whole ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
-    const uint16_t* shifts = c.shifts + (x - c.shiftsFrom);
-    const __m512i p =
-        !mouse ? zero : (whole ? _mm512_loadu_si512(shifts) : _mm512_maskz_loadu_epi16(valid, shifts));
-    uint8_t* out = c.out + x * 3;
+    uint8_t* out = at.out + x * 3;
     if (!lines && !_mm512_test_epi16_mask(p, p)) {
-        std::memcpy(out, c.own + x * 3, whole ? 96 : (size_t)n * 3);
+        std::memcpy(out, at.own + x * 3, whole ? 96 : (size_t)n * 3);
         return;
     }
-    const __m512i dx = _mm512_srai_epi16(_mm512_slli_epi16(p, 8), 8), dy = _mm512_srai_epi16(p, 8);
+    const __m512i dy = _mm512_srai_epi16(p, 8);
     // Each pixel's light ends up in the low byte of its lane.
     __m512i lights;
     if (lines) {
@@ -112,15 +154,15 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
         sx = _mm512_add_epi16(sx, columns);
     else
         sx = _mm512_min_epi16(_mm512_max_epi16(_mm512_adds_epi16(sx, columns), zero), c.maxX);
-    __m512i sy = _mm512_adds_epi16(dy, c.sourceRow);
+    __m512i sy = _mm512_adds_epi16(dy, at.sourceRow);
     if (!rowsInside) sy = _mm512_min_epi16(_mm512_max_epi16(sy, zero), c.maxY);
     const __m512i lo = _mm512_madd_epi16(_mm512_unpacklo_epi16(sy, sx), c.weights);
     const __m512i hi = _mm512_madd_epi16(_mm512_unpackhi_epi16(sy, sx), c.weights);
     const bool wide =
         rowsInside || !(_mm512_cmpgt_epi32_mask(lo, c.limit) | _mm512_cmpgt_epi32_mask(hi, c.limit));
     if (wide) {
-        __builtin_prefetch(reinterpret_cast<const void*>(c.ahead + x * 3), 0, 2);
-        __builtin_prefetch(reinterpret_cast<const void*>(c.ahead + x * 3 + 64), 0, 2);
+        __builtin_prefetch(reinterpret_cast<const void*>(at.ahead + x * 3), 0, 2);
+        __builtin_prefetch(reinterpret_cast<const void*>(at.ahead + x * 3 + 64), 0, 2);
         // The masked forms name every input: the plain ones leave a register undefined, which the compiler
         // warns of.
         const __m512i a = _mm512_mask_i32gather_epi32(zero, 0xffff, lo, c.base, 1);
@@ -157,70 +199,99 @@ ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanConte
     lightPixels(out, light, n);
 }
 
+// A chunk whose shifts the row's job holds.
+template <bool rowsInside, bool lines, bool mouse, bool whole, bool columnsInside = false>
+ORVO_AVX512 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, const RowPlace& at,
+                                                                 int32_t x, int n, __m512i columns) {
+    const __mmask32 valid = whole ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
+    const uint16_t* shifts = c.shifts + (x - c.shiftsFrom);
+    const __m512i p = !mouse ? _mm512_setzero_si512()
+                             : (whole ? _mm512_loadu_si512(shifts) : _mm512_maskz_loadu_epi16(valid, shifts));
+    const __m512i dx = _mm512_srai_epi16(_mm512_slli_epi16(p, 8), 8);
+    shiftedChunk<rowsInside, lines, whole, columnsInside>(c, at, x, n, columns, p, dx);
+}
+
+// Chunks that start here or later and no later than the last one lie farther than the largest shift from
+// both sides.
+constexpr int32_t kInsideFrom = kMaxShift + 1;
+inline int32_t insideLast(const RowJob& j) {
+    return j.width - 32 - kMaxShift;
+}
+
 // Whole chunks, then the run's last few pixels as one masked chunk.
 template <bool rowsInside, bool lines, bool mouse>
-ORVO_AVX512 __attribute__((always_inline)) inline void chunkRun(const RowJob& j, int32_t x0, int32_t x1) {
-    // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
-    __m512i step = _mm512_set1_epi16(32), bias = _mm512_set1_epi8((char)0x80);
-    __m512i darkest = _mm512_set1_epi8(-kMaxLight), brightest = _mm512_set1_epi8(kMaxLight);
-    asm("" : "+v"(step), "+v"(bias), "+v"(darkest), "+v"(brightest));
-    // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
-    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
-    const SpanContext c{j,
-                        x1,
-                        _mm512_set1_epi16((int16_t)(j.width - 1)),
-                        _mm512_set1_epi16((int16_t)(j.height - 1)),
-                        _mm512_set1_epi16(shiftedRow16(j)),
-                        _mm512_set1_epi32((3 << 16) | j.stride),
-                        _mm512_set1_epi32(j.readLimit),
-                        _mm512_set1_epi16((int16_t)j.rowLight),
-                        _mm512_loadu_si512(kPack.first),
-                        _mm512_loadu_si512(kPack.second),
-                        _mm512_loadu_si512(kPack.spread[0]),
-                        _mm512_loadu_si512(kPack.spread[1]),
-                        bias,
-                        darkest,
-                        brightest,
-                        j.source + (size_t)j.row * j.stride,
-                        reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow,
-                        j.shifts,
-                        j.shiftsFrom,
-                        j.out,
-                        reinterpret_cast<const int*>(j.source)};
+ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
+    __m512i step = _mm512_set1_epi16(32);
+    asm("" : "+v"(step));
+    const SpanContext c = spanContext(j, x1);
+    const RowPlace at = rowPlace(j);
     __m512i columns = _mm512_add_epi16(_mm512_loadu_si512(kLane), _mm512_set1_epi16((int16_t)x0));
-    // Chunks that start here or later and no later than the last one lie farther than the largest shift
-    // from both sides.
-    const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 32 - kMaxShift;
-    const int32_t lastWhole = x1 - 32;
+    const int32_t lastWhole = x1 - 32, lastInside = insideLast(j);
     int32_t x = x0;
     if (!lines) {
-        for (; x <= lastWhole && x < insideFrom; x += 32, columns = _mm512_add_epi16(columns, step))
-            spanChunk<rowsInside, lines, mouse, true>(c, x, 32, columns);
-        for (; x <= lastWhole && x <= insideLast; x += 32, columns = _mm512_add_epi16(columns, step))
-            spanChunk<rowsInside, lines, mouse, true, true>(c, x, 32, columns);
+        for (; x <= lastWhole && x < kInsideFrom; x += 32, columns = _mm512_add_epi16(columns, step))
+            spanChunk<rowsInside, lines, mouse, true>(c, at, x, 32, columns);
+        for (; x <= lastWhole && x <= lastInside; x += 32, columns = _mm512_add_epi16(columns, step))
+            spanChunk<rowsInside, lines, mouse, true, true>(c, at, x, 32, columns);
     }
     for (; x <= lastWhole; x += 32, columns = _mm512_add_epi16(columns, step))
-        spanChunk<rowsInside, lines, mouse, true>(c, x, 32, columns);
-    if (x < x1) spanChunk<rowsInside, lines, mouse, false>(c, x, x1 - x, columns);
+        spanChunk<rowsInside, lines, mouse, true>(c, at, x, 32, columns);
+    if (x < x1) spanChunk<rowsInside, lines, mouse, false>(c, at, x, x1 - x, columns);
 }
 
-template <bool rowsInside, bool lines, bool mouse>
-ORVO_AVX512 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
-    chunkRun<rowsInside, lines, mouse>(j, x0, x1);
+// One chunk's column down all the rows of a block row, its shifts filled on the way from the block corners'
+// sums: the fill's pixel rows, never stored.
+template <bool rowsInside, bool whole, bool columnsInside>
+ORVO_AVX512 __attribute__((always_inline)) inline void
+filledChunkDown(const SpanContext& c, RowPlace at, int32_t rows, int32_t x, int n, __m512i columns,
+                __m512i sumX, __m512i sumY, __m512i riseX, __m512i riseY, __m512i one) {
+    const __mmask32 valid = whole ? ~__mmask32{0} : (__mmask32{1} << n) - 1;
+    const __m512i lowByte = _mm512_set1_epi16(0xff);
+    for (int32_t r = 0; r < rows; ++r) {
+        __m512i dx;
+        __m512i p = fill512::packedShifts(sumX, sumY, lowByte, dx);
+        if (!whole) p = _mm512_maskz_mov_epi16(valid, p), dx = _mm512_maskz_mov_epi16(valid, dx);
+        shiftedChunk<rowsInside, false, whole, columnsInside>(c, at, x, n, columns, p, dx);
+        sumX = _mm512_add_epi16(sumX, riseX);
+        sumY = _mm512_add_epi16(sumY, riseY);
+        at.down(c.j.stride, one);
+    }
 }
 
-// A piece of a block row: 256 columns, whose source rows (the row's own and those the water reaches) stay in
-// the first-level cache from one row to the next.
-constexpr int32_t kBlockPiece = 256;
-
-template <bool rowsInside, bool mouse>
-ORVO_AVX512 void spanBlockChunks(const RowJob& first, int32_t rows, int32_t shiftsStride, int32_t x0,
-                                 int32_t x1) {
-    for (int32_t from = x0; from < x1; from += kBlockPiece) {
-        const int32_t to = x1 - from < kBlockPiece ? x1 : from + kBlockPiece;
-        RowJob j = first;
-        for (int32_t r = 0; r < rows; ++r, ++j.row, j.out += j.stride, j.shifts += shiftsStride)
-            chunkRun<rowsInside, false, mouse>(j, from, to);
+template <bool rowsInside>
+ORVO_AVX512 void filledBlockRows(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by,
+                                 int32_t x0, int32_t x1) {
+    __m512i one = _mm512_set1_epi16(1);
+    asm("" : "+v"(one));
+    const SpanContext c = spanContext(first, x1);
+    const RowPlace top = rowPlace(first);
+    const fill512::QuadWeights w = fill512::quadWeights();
+    const int32_t lastInside = insideLast(first);
+    fill512::QuadCorners corners;
+    for (int32_t from = x0; from < x1; from += kBlockRun * kCell) {
+        const int32_t to = x1 - from < kBlockRun * kCell ? x1 : from + kBlockRun * kCell;
+        const BlockRun run{kept.a,     kept.b, kept.gridW,   kept.gridH,
+                           kept.width, by,     from / kCell, (to - from + kCell - 1) / kCell,
+                           nullptr,    rows,   nullptr,      0};
+        corners.of(run);
+        for (int32_t x = from; x < to; x += 32) {
+            const int32_t k = (x - from) / kCell;
+            const __m512i sumX = fill512::blockQuad(corners.columnX, k, w),
+                          sumY = fill512::blockQuad(corners.columnY, k, w);
+            const __m512i riseX = fill512::blockQuad(corners.riseX, k, w),
+                          riseY = fill512::blockQuad(corners.riseY, k, w);
+            const __m512i columns =
+                _mm512_add_epi16(_mm512_loadu_si512(kLane), _mm512_set1_epi16((int16_t)x));
+            if (to - x < 32)
+                filledChunkDown<rowsInside, false, false>(c, top, rows, x, to - x, columns, sumX, sumY, riseX,
+                                                          riseY, one);
+            else if (x >= kInsideFrom && x <= lastInside)
+                filledChunkDown<rowsInside, true, true>(c, top, rows, x, 32, columns, sumX, sumY, riseX,
+                                                        riseY, one);
+            else
+                filledChunkDown<rowsInside, true, false>(c, top, rows, x, 32, columns, sumX, sumY, riseX,
+                                                         riseY, one);
+        }
     }
 }
 
@@ -238,17 +309,14 @@ void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
     kChunks[rowStaysInside(j)][lines][mouse](j, x0, x1);
 }
 
-void spanBlockAvx512(const RowJob& first, int32_t rows, int32_t shiftsStride, int32_t x0, int32_t x1,
-                     bool mouse) {
+void spanFilledAvx512(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by, int32_t x0,
+                      int32_t x1) {
     RowJob last = first;
     last.row += rows - 1;
-    const bool inside = rowStaysInside(first) && rowStaysInside(last);
-    if (inside)
-        mouse ? spanBlockChunks<true, true>(first, rows, shiftsStride, x0, x1)
-              : spanBlockChunks<true, false>(first, rows, shiftsStride, x0, x1);
+    if (rowStaysInside(first) && rowStaysInside(last))
+        filledBlockRows<true>(first, rows, kept, by, x0, x1);
     else
-        mouse ? spanBlockChunks<false, true>(first, rows, shiftsStride, x0, x1)
-              : spanBlockChunks<false, false>(first, rows, shiftsStride, x0, x1);
+        filledBlockRows<false>(first, rows, kept, by, x0, x1);
 }
 #undef ORVO_AVX512
 #endif
