@@ -28,6 +28,7 @@ void spanScalar(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
 FilledSpanKernel filledSpanKernel(Level lv, int32_t stride) {
 #if defined(__i386__) || defined(__x86_64__)
     if (stride <= 32767 && lv >= kAvx512) return spanFilledAvx512;
+    if (stride <= 32767 && lv >= kAvx2) return spanFilledAvx2;
 #endif
     (void)lv;
     (void)stride;

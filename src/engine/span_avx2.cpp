@@ -2,6 +2,7 @@
 // group by group. As in the AVX-512 span, what a row has (lines, mouse shifts, rows the steepest water
 // cannot move past the frame's top or bottom, chunks it cannot move past the sides) picks a kernel without
 // the work the row does not need.
+#include "fill_avx2.h"
 #include "span.h"
 
 namespace orvo::engine {
@@ -29,34 +30,73 @@ ORVO_AVX2 inline __m256i columnLights16(const RowJob& j, int32_t x) {
 // read the job again after every store.
 struct SpanContext {
     const RowJob& j;
-    __m256i maxX, maxY, sourceRow, weights, limit, rowLight, pack, spreadLo, spreadHi, bias;
+    __m256i maxX, maxY, weights, limit, rowLight, pack, spreadLo, spreadHi, bias;
+    const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
+    int32_t shiftsFrom;
+    const int* base;
+};
+
+// Where the row being rendered lies; a span over several rows steps it down.
+struct RowPlace {
+    __m256i sourceRow;
     const uint8_t* own;
     // The row fetched ahead; an address, for near the frame's end it lies past the frame, where a fetch
     // ahead does nothing and cannot fail.
     uintptr_t ahead;
-    const uint16_t* shifts; // the row's shifts, from column shiftsFrom on
-    int32_t shiftsFrom;
     uint8_t* out;
-    const int* base;
+    int32_t stride;
+    ORVO_AVX2 void down(__m256i one) {
+        sourceRow = _mm256_add_epi16(sourceRow, one);
+        own += stride;
+        ahead += (uintptr_t)stride;
+        out += stride;
+    }
 };
 
-// The 16 pixels from x. Unless the chunk ends the run (last), at least two more pixels of the run follow:
-// its stores write 4 spare bytes, which the next store overwrites. Rows inside need no row clamp and no check
-// that a gather stays inside the frame; a row without lines lights from the shifts' bytes as they are and
-// skips still chunks; columns inside need no column clamp.
-template <bool rowsInside, bool lines, bool mouse, bool columnsInside, bool last = false>
-ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, int32_t x,
-                                                               __m256i columns) {
+ORVO_AVX2 inline SpanContext spanContext(const RowJob& j) {
+    // Opaque to the compiler, so that it keeps it in a register instead of building it every chunk.
+    __m256i bias = _mm256_set1_epi8((char)0x80);
+    asm("" : "+x"(bias));
+    return {j, _mm256_set1_epi16((int16_t)(j.width - 1)), _mm256_set1_epi16((int16_t)(j.height - 1)),
+            _mm256_set1_epi32((3 << 16) | j.stride), _mm256_set1_epi32(j.readLimit),
+            _mm256_set1_epi16((int16_t)j.rowLight),
+            // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
+            _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9,
+                             10, 12, 13, 14, -1, -1, -1, -1),
+            // The lights of pixels 0-3 and 8-11, then of 4-7 and 12-15, three bytes each; the spare bytes get
+            // none.
+            _mm256_setr_epi8(0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, -1, -1, -1, -1, 0, 0, 0, 2, 2, 2, 4, 4, 4, 6,
+                             6, 6, -1, -1, -1, -1),
+            _mm256_setr_epi8(8, 8, 8, 10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1, 8, 8, 8, 10, 10, 10,
+                             12, 12, 12, 14, 14, 14, -1, -1, -1, -1),
+            bias, j.shifts, j.shiftsFrom, reinterpret_cast<const int*>(j.source)};
+}
+
+ORVO_AVX2 inline RowPlace rowPlace(const RowJob& j) {
+    // Rows beyond the gathers' reach are first read by the rows to come, in scattered places the processor's
+    // own prefetching does not foresee: each chunk fetches ahead the row two past the 32 the steepest water
+    // moves a pixel by.
+    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride + 64;
+    return {_mm256_set1_epi16(shiftedRow16(j)), j.source + (size_t)j.row * j.stride,
+            reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.out, j.stride};
+}
+
+// The 16 pixels from x, whose packed shifts are p, dx their low bytes as 16-bit lanes. Unless the chunk
+// ends the run (last), at least two more pixels of the run follow: its stores write 4 spare bytes, which
+// the next store overwrites. Rows inside need no row clamp and no check that a gather stays inside the
+// frame; a row without lines lights from the shifts' bytes as they are and skips still chunks; columns
+// inside need no column clamp.
+template <bool rowsInside, bool lines, bool columnsInside, bool last>
+ORVO_AVX2 __attribute__((always_inline)) inline void
+shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m256i columns, __m256i p, __m256i dx) {
     const RowJob& j = c.j;
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i p =
-        mouse ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c.shifts + (x - c.shiftsFrom))) : zero;
-    uint8_t* out = c.out + x * 3;
+    uint8_t* out = at.out + x * 3;
     if (!lines && _mm256_testz_si256(p, p)) {
-        std::memcpy(out, c.own + x * 3, 48);
+        std::memcpy(out, at.own + x * 3, 48);
         return;
     }
-    const __m256i dx = _mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8), dy = _mm256_srai_epi16(p, 8);
+    const __m256i dy = _mm256_srai_epi16(p, 8);
     // Each pixel's light ends up in the low byte of its lane.
     __m256i lights;
     if (lines) {
@@ -79,7 +119,7 @@ ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext
         sx = _mm256_add_epi16(sx, columns);
     else
         sx = _mm256_min_epi16(_mm256_max_epi16(_mm256_adds_epi16(sx, columns), zero), c.maxX);
-    __m256i sy = _mm256_adds_epi16(dy, c.sourceRow);
+    __m256i sy = _mm256_adds_epi16(dy, at.sourceRow);
     if (!rowsInside) sy = _mm256_min_epi16(_mm256_max_epi16(sy, zero), c.maxY);
     // The unpacks work within 128-bit halves: lo holds pixels 0-3 and 8-11, hi 4-7 and 12-15.
     const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(sy, sx), c.weights);
@@ -87,7 +127,7 @@ ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext
     const bool wide = rowsInside || !_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(lo, c.limit),
                                                                           _mm256_cmpgt_epi32(hi, c.limit)));
     if (wide) {
-        __builtin_prefetch(reinterpret_cast<const void*>(c.ahead + x * 3), 0, 2);
+        __builtin_prefetch(reinterpret_cast<const void*>(at.ahead + x * 3), 0, 2);
         __m256i a = _mm256_shuffle_epi8(
             _mm256_mask_i32gather_epi32(zero, c.base, lo, _mm256_set1_epi32(-1), 1), c.pack);
         __m256i b = _mm256_shuffle_epi8(
@@ -120,61 +160,130 @@ ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext
     lightPixels(out, light, 16);
 }
 
+// A chunk whose shifts the row's job holds.
+template <bool rowsInside, bool lines, bool mouse, bool columnsInside, bool last = false>
+ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, const RowPlace& at,
+                                                               int32_t x, __m256i columns) {
+    const __m256i p =
+        mouse ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c.shifts + (x - c.shiftsFrom)))
+              : _mm256_setzero_si256();
+    const __m256i dx = _mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8);
+    shiftedChunk<rowsInside, lines, columnsInside, last>(c, at, x, columns, p, dx);
+}
+
+// Chunks that start here or later and no later than the last one lie farther than the largest shift from
+// both sides.
+constexpr int32_t kInsideFrom = kMaxShift + 1;
+inline int32_t insideLast(const RowJob& j) {
+    return j.width - 16 - kMaxShift;
+}
+// Whole chunks that are not a run's last start no later than two pixels before its last 16.
+inline int32_t lastWholeOf(int32_t x1) {
+    return x1 - 18;
+}
+
 template <bool rowsInside, bool lines, bool mouse>
 ORVO_AVX2 void spanChunks(const RowJob& j, int32_t x0, int32_t x1) {
-    // Opaque to the compiler, so that it keeps these in registers instead of building them every chunk.
-    __m256i step = _mm256_set1_epi16(16), bias = _mm256_set1_epi8((char)0x80);
-    asm("" : "+x"(step), "+x"(bias));
-    // Rows beyond the gathers' reach are first read by the rows to come, in scattered places the processor's
-    // own prefetching does not foresee: each chunk fetches ahead the row two past the 32 the steepest water
-    // moves a pixel by.
-    const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride + 64;
-    const SpanContext c{j, _mm256_set1_epi16((int16_t)(j.width - 1)),
-                        _mm256_set1_epi16((int16_t)(j.height - 1)), _mm256_set1_epi16(shiftedRow16(j)),
-                        _mm256_set1_epi32((3 << 16) | j.stride), _mm256_set1_epi32(j.readLimit),
-                        _mm256_set1_epi16((int16_t)j.rowLight),
-                        // Drops every fourth byte: four gathered pixels become twelve bytes in each half.
-                        _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
-                                         5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1),
-                        // The lights of pixels 0-3 and 8-11, then of 4-7 and 12-15, three bytes each; the
-                        // spare bytes get none.
-                        _mm256_setr_epi8(0, 0, 0, 2, 2, 2, 4, 4, 4, 6, 6, 6, -1, -1, -1, -1, 0, 0, 0, 2, 2, 2,
-                                         4, 4, 4, 6, 6, 6, -1, -1, -1, -1),
-                        _mm256_setr_epi8(8, 8, 8, 10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1, 8, 8, 8,
-                                         10, 10, 10, 12, 12, 12, 14, 14, 14, -1, -1, -1, -1),
-                        bias, j.source + (size_t)j.row * j.stride,
-                        reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.shifts, j.shiftsFrom,
-                        j.out, reinterpret_cast<const int*>(j.source)};
+    __m256i step = _mm256_set1_epi16(16);
+    asm("" : "+x"(step));
+    const SpanContext c = spanContext(j);
+    const RowPlace at = rowPlace(j);
     const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     __m256i columns = _mm256_add_epi16(lane, _mm256_set1_epi16((int16_t)x0));
-    // Chunks that start here or later and no later than the last one lie farther than the largest shift
-    // from both sides.
-    const int32_t insideFrom = kMaxShift + 1, insideLast = j.width - 16 - kMaxShift;
-    // Chunks start no later than two pixels before the last 16 of the run.
-    const int32_t lastWhole = x1 - 18;
+    const int32_t lastWhole = lastWholeOf(x1), lastInside = insideLast(j);
     int32_t x = x0;
     if (!lines) {
-        for (; x <= lastWhole && x < insideFrom; x += 16, columns = _mm256_add_epi16(columns, step))
-            spanChunk<rowsInside, lines, mouse, false>(c, x, columns);
-        for (; x <= lastWhole && x <= insideLast; x += 16, columns = _mm256_add_epi16(columns, step))
-            spanChunk<rowsInside, lines, mouse, true>(c, x, columns);
+        for (; x <= lastWhole && x < kInsideFrom; x += 16, columns = _mm256_add_epi16(columns, step))
+            spanChunk<rowsInside, lines, mouse, false>(c, at, x, columns);
+        for (; x <= lastWhole && x <= lastInside; x += 16, columns = _mm256_add_epi16(columns, step))
+            spanChunk<rowsInside, lines, mouse, true>(c, at, x, columns);
     }
     for (; x <= lastWhole; x += 16, columns = _mm256_add_epi16(columns, step))
-        spanChunk<rowsInside, lines, mouse, false>(c, x, columns);
+        spanChunk<rowsInside, lines, mouse, false>(c, at, x, columns);
     if (x == x1) return;
     // Up to 17 pixels are left: whole chunks with stores that end where the chunk does, the last one ending
     // with the run and perhaps doing again some pixels done already.
     if (x1 - x0 >= 16) {
-        if (x1 - x > 16) spanChunk<rowsInside, lines, mouse, false, true>(c, x, columns);
+        if (x1 - x > 16) spanChunk<rowsInside, lines, mouse, false, true>(c, at, x, columns);
         x = x1 - 16;
         columns = _mm256_add_epi16(lane, _mm256_set1_epi16((int16_t)x));
-        spanChunk<rowsInside, lines, mouse, false, true>(c, x, columns);
+        spanChunk<rowsInside, lines, mouse, false, true>(c, at, x, columns);
     } else {
         spanScalar(j, x, x1, mouse);
     }
 }
 
+// One chunk's column down all the rows of a block row, its shifts filled on the way from the block pair's
+// sums: the fill's pixel rows, never stored.
+template <bool rowsInside, bool columnsInside>
+ORVO_AVX2 __attribute__((always_inline)) inline void
+filledChunkDown(const SpanContext& c, RowPlace at, int32_t rows, int32_t x, __m256i columns, __m256i sumX,
+                __m256i sumY, __m256i riseX, __m256i riseY, __m256i one) {
+    for (int32_t r = 0; r < rows; ++r) {
+        __m256i dx;
+        const __m256i p = fill256::packedShifts(sumX, sumY, dx);
+        shiftedChunk<rowsInside, false, columnsInside, false>(c, at, x, columns, p, dx);
+        sumX = _mm256_add_epi16(sumX, riseX);
+        sumY = _mm256_add_epi16(sumY, riseY);
+        at.down(one);
+    }
+}
+
+// The whole chunks a chunk's column at a time; the run's last pixels as the row span does them, from shifts
+// the fill stores for them alone.
+template <bool rowsInside>
+ORVO_AVX2 void filledBlockRows(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by,
+                               int32_t x0, int32_t x1) {
+    __m256i one = _mm256_set1_epi16(1);
+    asm("" : "+x"(one));
+    const SpanContext c = spanContext(first);
+    const RowPlace top = rowPlace(first);
+    const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const int32_t lastWhole = lastWholeOf(x1), lastInside = insideLast(first);
+    const int32_t tail = lastWhole < x0 ? x0 : x0 + ((lastWhole - x0) / 16 + 1) * 16;
+    fill256::PairCorners corners;
+    for (int32_t from = x0; from < tail; from += kBlockRun * kCell) {
+        const int32_t to = tail - from < kBlockRun * kCell ? tail : from + kBlockRun * kCell;
+        corners.of({kept.a, kept.b, kept.gridW, kept.gridH, kept.width, by, from / kCell, (to - from) / kCell,
+                    nullptr, rows, nullptr, 0});
+        for (int32_t x = from; x < to; x += 16) {
+            const int32_t k = (x - from) / kCell;
+            const __m256i sumX = fill256::blockPair(corners.columnX, k),
+                          sumY = fill256::blockPair(corners.columnY, k);
+            const __m256i riseX = fill256::blockPair(corners.riseX, k),
+                          riseY = fill256::blockPair(corners.riseY, k);
+            const __m256i columns = _mm256_add_epi16(lane, _mm256_set1_epi16((int16_t)x));
+            if (x >= kInsideFrom && x <= lastInside)
+                filledChunkDown<rowsInside, true>(c, top, rows, x, columns, sumX, sumY, riseX, riseY, one);
+            else
+                filledChunkDown<rowsInside, false>(c, top, rows, x, columns, sumX, sumY, riseX, riseY, one);
+        }
+    }
+    if (tail == x1) return;
+    // At most 17 pixels: three blocks.
+    constexpr int32_t kTailColumns = 4 * kCell;
+    static constexpr int16_t kRefill[4] = {1, 1, 1, 1};
+    uint16_t shifts[kCell * kTailColumns];
+    fillBlocksAvx2({kept.a, kept.b, kept.gridW, kept.gridH, kept.width, by, tail / kCell,
+                    (x1 - tail + kCell - 1) / kCell, kRefill, rows, shifts, kTailColumns});
+    RowJob j = first;
+    j.shifts = shifts;
+    j.shiftsFrom = tail;
+    for (int32_t r = 0; r < rows; ++r, ++j.row, j.out += j.stride, j.shifts += kTailColumns)
+        spanAvx2(j, tail, x1, true);
+}
+
 } // namespace
+
+void spanFilledAvx2(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by, int32_t x0,
+                    int32_t x1) {
+    RowJob last = first;
+    last.row += rows - 1;
+    if (rowStaysInside(first) && rowStaysInside(last))
+        filledBlockRows<true>(first, rows, kept, by, x0, x1);
+    else
+        filledBlockRows<false>(first, rows, kept, by, x0, x1);
+}
 
 void spanAvx2(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
     using Chunks = void (*)(const RowJob&, int32_t, int32_t);

@@ -75,7 +75,8 @@ struct RowPlace {
     // ahead does nothing and cannot fail.
     uintptr_t ahead;
     uint8_t* out;
-    ORVO_AVX512 void down(int32_t stride, __m512i one) {
+    int32_t stride;
+    ORVO_AVX512 void down(__m512i one) {
         sourceRow = _mm512_add_epi16(sourceRow, one);
         own += stride;
         ahead += (uintptr_t)stride;
@@ -111,7 +112,7 @@ ORVO_AVX512 inline RowPlace rowPlace(const RowJob& j) {
     // As the AVX2 span: fetch ahead the row just past the 32 rows the steepest water reaches.
     const int64_t aheadRow = (int64_t)(j.row + 34) * j.stride;
     return {_mm512_set1_epi16(shiftedRow16(j)), j.source + (size_t)j.row * j.stride,
-            reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.out};
+            reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.out, j.stride};
 }
 
 // One chunk of n pixels from x (whole: n is 32) whose packed shifts are p, dx their low bytes as 16-bit
@@ -254,7 +255,7 @@ filledChunkDown(const SpanContext& c, RowPlace at, int32_t rows, int32_t x, int 
         shiftedChunk<rowsInside, false, whole, columnsInside>(c, at, x, n, columns, p, dx);
         sumX = _mm512_add_epi16(sumX, riseX);
         sumY = _mm512_add_epi16(sumY, riseY);
-        at.down(c.j.stride, one);
+        at.down(one);
     }
 }
 
