@@ -1,11 +1,11 @@
 // SSE2 bilinear block fills, one block and one with its corners set up per run; both must match
 // fillBlockScalar bit for bit.
-#include "engine_internal.h"
-
-#include <emmintrin.h>
+#include "fill_sse2.h"
 
 namespace orvo::engine {
 namespace {
+
+using namespace fill128;
 
 // Sum of products stays within int16: each corner is at most 508 quarters and the weights sum to 64.
 inline __m128i roundShift(__m128i v) {
@@ -22,30 +22,10 @@ inline __m128i rowValues(const int16_t* k, int j, __m128i left, __m128i right) {
     return _mm_add_epi16(_mm_mullo_epi16(_mm_set1_epi16(l), left), _mm_mullo_epi16(_mm_set1_epi16(r), right));
 }
 
-// As the AVX2 fill: (8 - i) x the column value at the block's left corner + i x the one at its right corner.
-__attribute__((target("sse2"))) inline __m128i blockRow(const int16_t* column, int32_t k) {
-    const __m128i right = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m128i left = _mm_sub_epi16(_mm_set1_epi16(8), right);
-    return _mm_add_epi16(_mm_mullo_epi16(_mm_set1_epi16(column[k]), left),
-                         _mm_mullo_epi16(_mm_set1_epi16(column[k + 1]), right));
-}
-
-// Halves round away from zero: one less at and below a half under zero does that with an arithmetic shift.
-__attribute__((target("sse2"))) inline __m128i roundedBelowZero(__m128i halfUp) {
-    return _mm_add_epi16(halfUp, _mm_cmpgt_epi16(_mm_set1_epi16(1), halfUp));
-}
-
-// A row's packed shifts: dx in the low byte, dy in the high one.
-__attribute__((target("sse2"))) inline __m128i packed(__m128i sumX, __m128i sumY) {
-    return _mm_or_si128(_mm_srli_epi16(roundedBelowZero(sumX), 8),
-                        _mm_and_si128(roundedBelowZero(sumY), _mm_set1_epi16((short)0xff00)));
-}
-
 } // namespace
 
-// The corners of the AVX2 fill's runCorners, one by one: they cost little next to a block's 64 pixels.
-__attribute__((target("sse2"))) void fillBlocksSse2(const BlockRun& run) {
-    int16_t riseX[kBlockRun + 1], riseY[kBlockRun + 1], columnX[kBlockRun + 1], columnY[kBlockRun + 1];
+void runCornersOneByOne(const BlockRun& run, int16_t* riseX, int16_t* riseY, int16_t* columnX,
+                        int16_t* columnY) {
     const int32_t y1 = run.by + 1 < run.gridH ? run.by + 1 : run.by;
     const int64_t below = (int64_t)run.by * run.gridW + run.first,
                   above = (int64_t)y1 * run.gridW + run.first;
@@ -59,6 +39,13 @@ __attribute__((target("sse2"))) void fillBlocksSse2(const BlockRun& run) {
         columnX[k] = (int16_t)(x0 * 8 + kRoundingHalf);
         columnY[k] = (int16_t)(y0 * 8 + kRoundingHalf);
     }
+}
+
+__attribute__((target("sse2"))) void fillBlocksSse2(const BlockRun& run) {
+    BlockCorners corners;
+    corners.of(run);
+    const int16_t *riseX = corners.riseX, *riseY = corners.riseY, *columnX = corners.columnX,
+                  *columnY = corners.columnY;
     const bool wholeRows = run.rows == kCell;
     for (int32_t k = 0; k < run.count; ++k) {
         if (!run.refill[k]) continue;

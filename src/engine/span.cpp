@@ -29,6 +29,7 @@ FilledSpanKernel filledSpanKernel(Level lv, int32_t stride) {
 #if defined(__i386__) || defined(__x86_64__)
     if (stride <= 32767 && lv >= kAvx512) return spanFilledAvx512;
     if (stride <= 32767 && lv >= kAvx2) return spanFilledAvx2;
+    if (stride <= 32767 && lv >= kSse41) return spanFilledSse41;
 #endif
     (void)lv;
     (void)stride;

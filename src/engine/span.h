@@ -51,6 +51,8 @@ SpanKernel spanKernel(Level lv, int32_t stride);
 // row with the shifts fillBlockRow gives from the kept cell maps, filled on the way instead of stored.
 using FilledSpanKernel = void (*)(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by,
                                   int32_t x0, int32_t x1);
+void spanFilledSse41(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by, int32_t x0,
+                     int32_t x1);
 void spanFilledAvx2(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by, int32_t x0,
                     int32_t x1);
 void spanFilledAvx512(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by, int32_t x0,
