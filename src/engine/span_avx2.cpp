@@ -1,7 +1,7 @@
 // The AVX2 span: 16 pixels a chunk in two 8-way gathers, kept in the order the offsets come in and stored
 // group by group. As in the AVX-512 span, what a row has (lines, mouse shifts, rows the steepest water
 // cannot move past the frame's top or bottom, chunks it cannot move past the sides) picks a kernel without
-// the work the row does not need.
+// the work the row does not need, and block rows without lines fill their shifts on the way.
 #include "fill_avx2.h"
 #include "span.h"
 

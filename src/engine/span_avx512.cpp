@@ -1,6 +1,7 @@
 // The AVX-512 span: 32 pixels a chunk, one 16-way gather for each half, and byte permutes that put the
 // gathered pixels in order and drop their spare bytes across the whole vector. Masked loads and stores make
-// the run's last chunk as cheap as the others and never touch a byte past it.
+// the run's last chunk as cheap as the others and never touch a byte past it. Block rows without lines fill
+// their shifts on the way, a chunk's column down the rows at a time.
 #include "fill_avx512.h"
 #include "span.h"
 
