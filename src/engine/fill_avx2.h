@@ -34,6 +34,11 @@ ORVO_FILL256 __m256i blockPair(const int16_t* column, int32_t k) {
                             _mm256_mullo_epi16(_mm256_shuffle_epi8(values, rights), right));
 }
 
+// A pixel row's shifts in whole pixels from its sums, as 16-bit lanes.
+ORVO_FILL256 __m256i shiftOf(__m256i sum) {
+    return _mm256_srai_epi16(roundedBelowZero(sum), 8);
+}
+
 // A row's packed shifts: dx in the low byte, dy in the high one. dx comes out as 16-bit lanes too, exact
 // since corners within kMaxQuarter keep every shift within a byte.
 ORVO_FILL256 __m256i packedShifts(__m256i sumX, __m256i sumY, __m256i& dx) {

@@ -81,36 +81,59 @@ ORVO_AVX2 inline RowPlace rowPlace(const RowJob& j) {
             reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.out, j.stride};
 }
 
-// The 16 pixels from x, whose packed shifts are p, dx their low bytes as 16-bit lanes. Unless the chunk
-// ends the run (last), at least two more pixels of the run follow: its stores write 4 spare bytes, which
-// the next store overwrites. Rows inside need no row clamp and no check that a gather stays inside the
-// frame; a row without lines lights from the shifts' bytes as they are and skips still chunks; columns
-// inside need no column clamp.
+// Packs, lights and stores the gathered pixels: a holds pixels 0-3 and 8-11, b 4-7 and 12-15.
+template <bool last>
+ORVO_AVX2 __attribute__((always_inline)) inline void storeChunk(const SpanContext& c, uint8_t* out, __m256i a,
+                                                                __m256i b, __m256i lights) {
+    a = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(_mm256_shuffle_epi8(a, c.pack), c.bias),
+                                          _mm256_shuffle_epi8(lights, c.spreadLo)),
+                         c.bias);
+    b = _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(_mm256_shuffle_epi8(b, c.pack), c.bias),
+                                          _mm256_shuffle_epi8(lights, c.spreadHi)),
+                         c.bias);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_castsi256_si128(b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_extracti128_si256(a, 1));
+    const __m128i end = _mm256_extracti128_si256(b, 1);
+    if (last) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 36), end);
+        const int32_t four = _mm_extract_epi32(end, 2);
+        std::memcpy(out + 44, &four, 4);
+    } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 36), end);
+    }
+}
+
+// The 16 pixels from x, shifted by dx and dy. Unless the chunk ends the run (last), at least two more pixels
+// of the run follow: its stores write 4 spare bytes, which the next store overwrites. Rows inside need no
+// row clamp and no check that a gather stays inside the frame; columns inside need no column clamp, and with
+// both the offsets are taken from the chunk's own first pixel.
 template <bool rowsInside, bool lines, bool columnsInside, bool last>
 ORVO_AVX2 __attribute__((always_inline)) inline void
-shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m256i columns, __m256i p, __m256i dx) {
+shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m256i columns, __m256i dx, __m256i dy) {
     const RowJob& j = c.j;
     const __m256i zero = _mm256_setzero_si256();
     uint8_t* out = at.out + x * 3;
-    if (!lines && _mm256_testz_si256(p, p)) {
-        std::memcpy(out, at.own + x * 3, 48);
-        return;
-    }
-    const __m256i dy = _mm256_srai_epi16(p, 8);
     // Each pixel's light ends up in the low byte of its lane.
-    __m256i lights;
+    __m256i lights = _mm256_mullo_epi16(_mm256_sub_epi16(dx, dy), _mm256_set1_epi16(kShiftLight));
     if (lines) {
-        lights = _mm256_mullo_epi16(_mm256_sub_epi16(dx, dy), _mm256_set1_epi16(kShiftLight));
         if (j.columns) lights = _mm256_add_epi16(lights, columnLights16(j, x));
-        lights = _mm256_min_epi16(
-            _mm256_max_epi16(_mm256_add_epi16(lights, c.rowLight), _mm256_set1_epi16(-kMaxLight)),
-            _mm256_set1_epi16(kMaxLight));
-    } else {
-        // dx - dy tripled with saturation, which the clamp to the brightest light hides.
-        const __m256i d = _mm256_subs_epi8(p, dy);
-        lights = _mm256_adds_epi8(_mm256_adds_epi8(d, d), d);
-        lights = _mm256_min_epi8(_mm256_max_epi8(lights, _mm256_set1_epi8(-kMaxLight)),
-                                 _mm256_set1_epi8(kMaxLight));
+        lights = _mm256_add_epi16(lights, c.rowLight);
+    }
+    lights = _mm256_min_epi16(_mm256_max_epi16(lights, _mm256_set1_epi16(-kMaxLight)),
+                              _mm256_set1_epi16(kMaxLight));
+    constexpr bool relative = rowsInside && columnsInside && !lines;
+    if (relative) {
+        const __m256i lane = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m256i sx = _mm256_add_epi16(dx, lane);
+        const int* base = reinterpret_cast<const int*>(at.own + x * 3);
+        const __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(dy, sx), c.weights);
+        const __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(dy, sx), c.weights);
+        __builtin_prefetch(reinterpret_cast<const void*>(at.ahead + x * 3), 0, 2);
+        const __m256i a = _mm256_mask_i32gather_epi32(zero, base, lo, _mm256_set1_epi32(-1), 1);
+        const __m256i b = _mm256_mask_i32gather_epi32(zero, base, hi, _mm256_set1_epi32(-1), 1);
+        storeChunk<last>(c, out, a, b, lights);
+        return;
     }
     __m256i sx = dx;
     if (lines && j.columns)
@@ -128,25 +151,9 @@ shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m256i column
                                                                           _mm256_cmpgt_epi32(hi, c.limit)));
     if (wide) {
         __builtin_prefetch(reinterpret_cast<const void*>(at.ahead + x * 3), 0, 2);
-        __m256i a = _mm256_shuffle_epi8(
-            _mm256_mask_i32gather_epi32(zero, c.base, lo, _mm256_set1_epi32(-1), 1), c.pack);
-        __m256i b = _mm256_shuffle_epi8(
-            _mm256_mask_i32gather_epi32(zero, c.base, hi, _mm256_set1_epi32(-1), 1), c.pack);
-        a = _mm256_xor_si256(
-            _mm256_adds_epi8(_mm256_xor_si256(a, c.bias), _mm256_shuffle_epi8(lights, c.spreadLo)), c.bias);
-        b = _mm256_xor_si256(
-            _mm256_adds_epi8(_mm256_xor_si256(b, c.bias), _mm256_shuffle_epi8(lights, c.spreadHi)), c.bias);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(a));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_castsi256_si128(b));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 24), _mm256_extracti128_si256(a, 1));
-        const __m128i end = _mm256_extracti128_si256(b, 1);
-        if (last) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 36), end);
-            const int32_t four = _mm_extract_epi32(end, 2);
-            std::memcpy(out + 44, &four, 4);
-        } else {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 36), end);
-        }
+        const __m256i a = _mm256_mask_i32gather_epi32(zero, c.base, lo, _mm256_set1_epi32(-1), 1);
+        const __m256i b = _mm256_mask_i32gather_epi32(zero, c.base, hi, _mm256_set1_epi32(-1), 1);
+        storeChunk<last>(c, out, a, b, lights);
         return;
     }
     // Near the end of the frame, where a gather could read past it: pixel by pixel, in pixel order.
@@ -160,15 +167,19 @@ shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m256i column
     lightPixels(out, light, 16);
 }
 
-// A chunk whose shifts the row's job holds.
+// A chunk whose shifts the row's job holds. A row without lines skips still chunks.
 template <bool rowsInside, bool lines, bool mouse, bool columnsInside, bool last = false>
 ORVO_AVX2 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, const RowPlace& at,
                                                                int32_t x, __m256i columns) {
     const __m256i p =
         mouse ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c.shifts + (x - c.shiftsFrom)))
               : _mm256_setzero_si256();
-    const __m256i dx = _mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8);
-    shiftedChunk<rowsInside, lines, columnsInside, last>(c, at, x, columns, p, dx);
+    if (!lines && _mm256_testz_si256(p, p)) {
+        std::memcpy(at.out + x * 3, at.own + x * 3, 48);
+        return;
+    }
+    const __m256i dx = _mm256_srai_epi16(_mm256_slli_epi16(p, 8), 8), dy = _mm256_srai_epi16(p, 8);
+    shiftedChunk<rowsInside, lines, columnsInside, last>(c, at, x, columns, dx, dy);
 }
 
 // Chunks that start here or later and no later than the last one lie farther than the largest shift from
@@ -220,9 +231,11 @@ ORVO_AVX2 __attribute__((always_inline)) inline void
 filledChunkDown(const SpanContext& c, RowPlace at, int32_t rows, int32_t x, __m256i columns, __m256i sumX,
                 __m256i sumY, __m256i riseX, __m256i riseY, __m256i one) {
     for (int32_t r = 0; r < rows; ++r) {
-        __m256i dx;
-        const __m256i p = fill256::packedShifts(sumX, sumY, dx);
-        shiftedChunk<rowsInside, false, columnsInside, false>(c, at, x, columns, p, dx);
+        const __m256i dx = fill256::shiftOf(sumX), dy = fill256::shiftOf(sumY);
+        if (_mm256_testz_si256(_mm256_or_si256(dx, dy), _mm256_or_si256(dx, dy)))
+            std::memcpy(at.out + x * 3, at.own + x * 3, 48);
+        else
+            shiftedChunk<rowsInside, false, columnsInside, false>(c, at, x, columns, dx, dy);
         sumX = _mm256_add_epi16(sumX, riseX);
         sumY = _mm256_add_epi16(sumY, riseY);
         at.down(one);
