@@ -39,17 +39,10 @@ ORVO_FILL256 __m256i shiftOf(__m256i sum) {
     return _mm256_srai_epi16(roundedBelowZero(sum), 8);
 }
 
-// A row's packed shifts: dx in the low byte, dy in the high one. dx comes out as 16-bit lanes too, exact
-// since corners within kMaxQuarter keep every shift within a byte.
-ORVO_FILL256 __m256i packedShifts(__m256i sumX, __m256i sumY, __m256i& dx) {
-    const __m256i roundedX = roundedBelowZero(sumX);
-    dx = _mm256_srai_epi16(roundedX, 8);
-    return _mm256_or_si256(_mm256_srli_epi16(roundedX, 8),
-                           _mm256_and_si256(roundedBelowZero(sumY), _mm256_set1_epi16((short)0xff00)));
-}
+// A row's packed shifts: dx in the low byte, dy in the high one.
 ORVO_FILL256 __m256i packed(__m256i sumX, __m256i sumY) {
-    __m256i dx;
-    return packedShifts(sumX, sumY, dx);
+    return _mm256_or_si256(_mm256_srli_epi16(roundedBelowZero(sumX), 8),
+                           _mm256_and_si256(roundedBelowZero(sumY), _mm256_set1_epi16((short)0xff00)));
 }
 
 // A run's corners as runCorners gives them, with room for the two blocks a vector reads past its last.
