@@ -31,18 +31,15 @@ ORVO_FILL128 __m128i roundedBelowZero(__m128i halfUp) {
     return _mm_add_epi16(halfUp, _mm_cmpgt_epi16(_mm_set1_epi16(1), halfUp));
 }
 
-// A row's packed shifts (dx in the low byte, dy in the high one), with dx as 16-bit lanes too: exact, since
-// corners within kMaxQuarter keep every shift within a byte.
-ORVO_FILL128 __m128i packedShifts(__m128i sumX, __m128i sumY, __m128i& dx) {
-    const __m128i roundedX = roundedBelowZero(sumX);
-    dx = _mm_srai_epi16(roundedX, 8);
-    return _mm_or_si128(_mm_srli_epi16(roundedX, 8),
+// A row's packed shifts: dx in the low byte, dy in the high one.
+ORVO_FILL128 __m128i packed(__m128i sumX, __m128i sumY) {
+    return _mm_or_si128(_mm_srli_epi16(roundedBelowZero(sumX), 8),
                         _mm_and_si128(roundedBelowZero(sumY), _mm_set1_epi16((short)0xff00)));
 }
 
-ORVO_FILL128 __m128i packed(__m128i sumX, __m128i sumY) {
-    __m128i dx;
-    return packedShifts(sumX, sumY, dx);
+// A pixel row's shifts in whole pixels from its sums, as 16-bit lanes.
+ORVO_FILL128 __m128i shiftOf(__m128i sum) {
+    return _mm_srai_epi16(roundedBelowZero(sum), 8);
 }
 
 // A run's corners.

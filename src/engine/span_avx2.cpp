@@ -232,7 +232,8 @@ filledChunkDown(const SpanContext& c, RowPlace at, int32_t rows, int32_t x, __m2
                 __m256i sumY, __m256i riseX, __m256i riseY, __m256i one) {
     for (int32_t r = 0; r < rows; ++r) {
         const __m256i dx = fill256::shiftOf(sumX), dy = fill256::shiftOf(sumY);
-        if (_mm256_testz_si256(_mm256_or_si256(dx, dy), _mm256_or_si256(dx, dy)))
+        const __m256i moved = _mm256_or_si256(dx, dy);
+        if (_mm256_testz_si256(moved, moved))
             std::memcpy(at.out + x * 3, at.own + x * 3, 48);
         else
             shiftedChunk<rowsInside, false, columnsInside, false>(c, at, x, columns, dx, dy);

@@ -66,32 +66,51 @@ ORVO_SSE41 inline RowPlace rowPlace(const RowJob& j) {
             reinterpret_cast<uintptr_t>(j.source) + (uintptr_t)aheadRow, j.out, j.stride};
 }
 
-// The 8 pixels from x, whose packed shifts are p, dx their low bytes as 16-bit lanes, as the AVX2 span's
-// chunk: unless the chunk ends the run (last), at least two more pixels of the run follow, for its second
-// store writes 4 spare bytes.
+// Packs, lights and stores the fetched pixels: a holds pixels 0-3, b 4-7.
+template <bool last>
+ORVO_SSE41 __attribute__((always_inline)) inline void storeChunk(const SpanContext& c, uint8_t* out,
+                                                                 __m128i a, __m128i b, __m128i lights) {
+    a = _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(_mm_shuffle_epi8(a, c.pack), c.bias),
+                                    _mm_shuffle_epi8(lights, c.spreadLo)),
+                      c.bias);
+    b = _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(_mm_shuffle_epi8(b, c.pack), c.bias),
+                                    _mm_shuffle_epi8(lights, c.spreadHi)),
+                      c.bias);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), a);
+    if (last) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), b);
+        const int32_t four = _mm_extract_epi32(b, 2);
+        std::memcpy(out + 20, &four, 4);
+    } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), b);
+    }
+}
+
+// The 8 pixels from x, shifted by dx and dy, as the AVX2 span's chunk: unless the chunk ends the run (last),
+// at least two more pixels of the run follow, for its second store writes 4 spare bytes. With rows and
+// columns inside, the offsets are taken from the chunk's own first pixel.
 template <bool rowsInside, bool lines, bool columnsInside, bool last>
 ORVO_SSE41 __attribute__((always_inline)) inline void
-shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m128i columns, __m128i p, __m128i dx) {
+shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m128i columns, __m128i dx, __m128i dy) {
     const RowJob& j = c.j;
     const __m128i zero = _mm_setzero_si128();
     uint8_t* out = at.out + x * 3;
-    if (!lines && _mm_testz_si128(p, p)) {
-        std::memcpy(out, at.own + x * 3, 24);
-        return;
-    }
-    const __m128i dy = _mm_srai_epi16(p, 8);
     // Each pixel's light ends up in the low byte of its lane.
-    __m128i lights;
+    __m128i lights = _mm_mullo_epi16(_mm_sub_epi16(dx, dy), _mm_set1_epi16(kShiftLight));
     if (lines) {
-        lights = _mm_mullo_epi16(_mm_sub_epi16(dx, dy), _mm_set1_epi16(kShiftLight));
         if (j.columns) lights = _mm_add_epi16(lights, columnLights8(j, x, 8));
-        lights = _mm_min_epi16(_mm_max_epi16(_mm_add_epi16(lights, c.rowLight), _mm_set1_epi16(-kMaxLight)),
-                               _mm_set1_epi16(kMaxLight));
-    } else {
-        // dx - dy tripled with saturation, which the clamp to the brightest light hides.
-        const __m128i d = _mm_subs_epi8(p, dy);
-        lights = _mm_adds_epi8(_mm_adds_epi8(d, d), d);
-        lights = _mm_min_epi8(_mm_max_epi8(lights, _mm_set1_epi8(-kMaxLight)), _mm_set1_epi8(kMaxLight));
+        lights = _mm_add_epi16(lights, c.rowLight);
+    }
+    lights = _mm_min_epi16(_mm_max_epi16(lights, _mm_set1_epi16(-kMaxLight)), _mm_set1_epi16(kMaxLight));
+    constexpr bool relative = rowsInside && columnsInside && !lines;
+    if (relative) {
+        const __m128i sx = _mm_add_epi16(dx, _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+        const uint8_t* base = at.own + x * 3;
+        const __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(dy, sx), c.weights);
+        const __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(dy, sx), c.weights);
+        __builtin_prefetch(reinterpret_cast<const void*>(at.ahead + x * 3), 0, 2);
+        storeChunk<last>(c, out, gather4(base, lo), gather4(base, hi), lights);
+        return;
     }
     __m128i sx = dx;
     if (lines && j.columns)
@@ -108,20 +127,7 @@ shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m128i column
                                                                     _mm_cmpgt_epi32(hi, c.limit)));
     if (wide) {
         __builtin_prefetch(reinterpret_cast<const void*>(at.ahead + x * 3), 0, 2);
-        __m128i a = _mm_shuffle_epi8(gather4(j.source, lo), c.pack);
-        __m128i b = _mm_shuffle_epi8(gather4(j.source, hi), c.pack);
-        a = _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(a, c.bias), _mm_shuffle_epi8(lights, c.spreadLo)),
-                          c.bias);
-        b = _mm_xor_si128(_mm_adds_epi8(_mm_xor_si128(b, c.bias), _mm_shuffle_epi8(lights, c.spreadHi)),
-                          c.bias);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), a);
-        if (last) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), b);
-            const int32_t four = _mm_extract_epi32(b, 2);
-            std::memcpy(out + 20, &four, 4);
-        } else {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), b);
-        }
+        storeChunk<last>(c, out, gather4(j.source, lo), gather4(j.source, hi), lights);
         return;
     }
     // Near the end of the frame, where a fetch could read past it: pixel by pixel.
@@ -135,14 +141,18 @@ shiftedChunk(const SpanContext& c, const RowPlace& at, int32_t x, __m128i column
     lightPixels(out, light, 8);
 }
 
-// A chunk whose shifts the row's job holds.
+// A chunk whose shifts the row's job holds. A row without lines skips still chunks.
 template <bool rowsInside, bool lines, bool mouse, bool columnsInside, bool last = false>
 ORVO_SSE41 __attribute__((always_inline)) inline void spanChunk(const SpanContext& c, const RowPlace& at,
                                                                 int32_t x, __m128i columns) {
     const __m128i p = mouse ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.shifts + (x - c.shiftsFrom)))
                             : _mm_setzero_si128();
-    const __m128i dx = _mm_srai_epi16(_mm_slli_epi16(p, 8), 8);
-    shiftedChunk<rowsInside, lines, columnsInside, last>(c, at, x, columns, p, dx);
+    if (!lines && _mm_testz_si128(p, p)) {
+        std::memcpy(at.out + x * 3, at.own + x * 3, 24);
+        return;
+    }
+    const __m128i dx = _mm_srai_epi16(_mm_slli_epi16(p, 8), 8), dy = _mm_srai_epi16(p, 8);
+    shiftedChunk<rowsInside, lines, columnsInside, last>(c, at, x, columns, dx, dy);
 }
 
 // Chunks that start here or later and no later than the last one lie farther than the largest shift from
@@ -185,9 +195,12 @@ ORVO_SSE41 __attribute__((always_inline)) inline void
 filledChunkDown(const SpanContext& c, RowPlace at, int32_t rows, int32_t x, __m128i columns, __m128i sumX,
                 __m128i sumY, __m128i riseX, __m128i riseY, __m128i one) {
     for (int32_t r = 0; r < rows; ++r) {
-        __m128i dx;
-        const __m128i p = fill128::packedShifts(sumX, sumY, dx);
-        shiftedChunk<rowsInside, false, columnsInside, false>(c, at, x, columns, p, dx);
+        const __m128i dx = fill128::shiftOf(sumX), dy = fill128::shiftOf(sumY);
+        const __m128i moved = _mm_or_si128(dx, dy);
+        if (_mm_testz_si128(moved, moved))
+            std::memcpy(at.out + x * 3, at.own + x * 3, 24);
+        else
+            shiftedChunk<rowsInside, false, columnsInside, false>(c, at, x, columns, dx, dy);
         sumX = _mm_add_epi16(sumX, riseX);
         sumY = _mm_add_epi16(sumY, riseY);
         at.down(one);
