@@ -12,6 +12,9 @@ int usage() {
     std::fputs("usage: x11-measure COMMAND ...\n"
                "  frame-rate X Y W H SECONDS [GAP-MS]    frames a second seen in the rectangle: changes of\n"
                "                                         its picture, those under GAP-MS (3) apart as one\n"
+               "  paint-rate X Y W H SECONDS [GAP-MS]    frames a second painted into the rectangle: the\n"
+               "                                         server's damage reports there, changed or not,\n"
+               "                                         those under GAP-MS (3) apart as one\n"
                "  band-copy X Y W H FPS SECONDS [window] the yardstick: reads the band and puts it back one\n"
                "                                         row turned, FPS times a second, onto the root (or\n"
                "                                         into a window of its own over the band)\n",
@@ -41,6 +44,12 @@ int main(int argc, char** argv) {
         double gap = 3;
         if (argc == 8 && !number(argv[7], gap)) return usage();
         return xmeasure::frameRate(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                                   static_cast<int>(v[3]), v[4], gap);
+    }
+    if (command == "paint-rate" && (argc == 7 || argc == 8) && numbers(argv + 2, 5, v)) {
+        double gap = 3;
+        if (argc == 8 && !number(argv[7], gap)) return usage();
+        return xmeasure::paintRate(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
                                    static_cast<int>(v[3]), v[4], gap);
     }
     if (command == "band-copy" && (argc == 8 || argc == 9) && numbers(argv + 2, 6, v)) {
