@@ -16,12 +16,13 @@ Pixmap wallpaperPixmap(State& s) {
     for (Atom property : {s.atoms.rootPixmap, s.atoms.esetrootPixmap}) {
         const std::vector<::Window> values = windowProperty(s, s.root, property);
         if (values.empty() || !values.front()) continue;
+        const Pixmap named = wallpaperBehindWater(s, property, values.front());
         ::Window rootOf = 0;
         int x = 0, y = 0;
         unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (XGetGeometry(s.display, values.front(), &rootOf, &x, &y, &width, &height, &border, &depth) &&
+        if (XGetGeometry(s.display, named, &rootOf, &x, &y, &width, &height, &border, &depth) &&
             static_cast<int>(depth) == s.depth)
-            return values.front();
+            return named;
     }
     return 0;
 }
@@ -100,6 +101,7 @@ WindowHandle X11Port::desktopManagerWindow() {
 
 void X11Port::invalidateScreen() {
     // The root shows its background again where the water was; the desktop manager repaints its window.
+    restoreWallpaper(*s_);
     XClearArea(s_->display, s_->root, 0, 0, 0, 0, True);
     if (const ::Window desktop = findDesktopWindow(*s_)) XClearArea(s_->display, desktop, 0, 0, 0, 0, True);
     XFlush(s_->display);

@@ -47,6 +47,7 @@ X11Port::X11Port()
 X11Port::~X11Port() {
     if (!s_->display) return;
     destroyTrayIcons(*s_);
+    restoreWallpaper(*s_);
     releaseSharedPicture(*s_);
     if (s_->gc) XFreeGC(s_->display, s_->gc);
     XCloseDisplay(s_->display);
@@ -97,6 +98,7 @@ bool X11Port::open(std::string& why) {
     // The tray host announces itself to the root window; wallpaper changes are property changes there.
     XSelectInput(d, s_->root, StructureNotifyMask | PropertyChangeMask);
     watchDisplayChanges(*s_);
+    watchCompositor(*s_);
     watchScreenSaver(*s_);
     s_->tray.hostArrived = registerMessage("TaskbarCreated");
     dockTrayIcons(*s_);

@@ -42,7 +42,7 @@ bool displayChangeEvent(State& s, XEvent& e) {
     }
     if (e.type == PropertyNotify && e.xproperty.window == s.root &&
         (e.xproperty.atom == s.atoms.rootPixmap || e.xproperty.atom == s.atoms.esetrootPixmap)) {
-        tellEveryWindow(s);
+        if (!ownWallpaperNotice(s, e.xproperty)) tellEveryWindow(s);
         return true;
     }
     return false;

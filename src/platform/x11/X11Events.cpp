@@ -104,7 +104,7 @@ void rootEvent(State& s, const XEvent& e) {
 } // namespace
 
 void translateEvent(State& s, XEvent& e) {
-    if (trayEvent(s, e) || displayChangeEvent(s, e)) return;
+    if (trayEvent(s, e) || displayChangeEvent(s, e) || compositorEvent(s, e)) return;
     if (e.xany.window == s.root) {
         rootEvent(s, e);
         return;

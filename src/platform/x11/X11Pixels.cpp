@@ -121,6 +121,7 @@ void X11Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& 
         s.desktopLooked = true;
     }
     if (!target) target = s.root;
+    if (target == s.root && paintWaterBackground(s, x, y, pixels, rows)) return;
     int originX = x, originY = y;
     if (target != s.root) {
         ::Window child = 0;

@@ -2,6 +2,7 @@
 
 #include "../Port.h"
 #include "X11Atoms.h"
+#include "X11RootBackground.h"
 #include "X11ScreenSaver.h"
 #include "X11Tray.h"
 
@@ -73,6 +74,7 @@ struct State {
     ::Window desktopWindow = 0; // the desktop manager's, as last looked for
     uint64_t desktopFoundAt = 0;
     bool desktopLooked = false;
+    WaterBackground background;
 
     // Pixels on their way to the server, top-down, four bytes each: in shared memory where the server
     // has it, else in `pixels`.
