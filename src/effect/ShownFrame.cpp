@@ -37,11 +37,14 @@ const std::vector<RowRange>& ShownFrame::rowsToPaint(const PixelView& frame, uin
         uint8_t* before = shown_.data() + stored * rowBytes;
         if (flag == kRowMoved) {
             stale_[top] = 1;
-        } else if ((flag & kRowMayDiffer) || stale_[top]) {
+        } else if (flag & kRowMayDiffer) {
             if (!whole && !stale_[top] && sameBytes(now, before, rowBytes)) continue;
             std::memcpy(before, now, rowBytes);
             stale_[top] = 0;
         }
+        // A row kept since it was painted unchecked stays so through a whole paint: its copy is brought up
+        // to date only when a render asks for a compare (a whole paint under the automatic wave would
+        // otherwise copy most rows for nothing).
         paint(top);
     }
     return rows_;

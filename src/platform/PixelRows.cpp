@@ -1,5 +1,7 @@
 #include "PixelRows.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -32,6 +34,35 @@ __attribute__((target("ssse3"))) void widenSsse3(const uint8_t* in, uint8_t* out
     }
     widenScalar(in, out, count - i);
 }
+
+// Sixteen pixels a byte permutation, each store a whole cache line that goes around the cache: the line
+// is not read in first, and the memory it lands in is another process's to read. The row's first pixels
+// go the plain way up to a line boundary, its last ones after the last whole sixteen.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void widenStreamingVbmi(const uint8_t* in, uint8_t* out,
+                                                                                int count) {
+    alignas(64) static constexpr uint8_t kSpread[64] = {
+        0,  1,  2,  0, 3,  4,  5,  0, 6,  7,  8,  0, 9,  10, 11, 0, 12, 13, 14, 0, 15, 16,
+        17, 0,  18, 19, 20, 0,  21, 22, 23, 0,  24, 25, 26, 0,  27, 28, 29, 0,  30, 31, 32, 0,
+        33, 34, 35, 0,  36, 37, 38, 0,  39, 40, 41, 0,  42, 43, 44, 0,  45, 46, 47, 0};
+    const int misaligned = static_cast<int>(reinterpret_cast<uintptr_t>(out) & 63);
+    if (misaligned % 4 != 0) { // no pixel starts a line: nothing to stream
+        widenSsse3(in, out, count);
+        return;
+    }
+    const int head = std::min(count, (64 - misaligned) % 64 / 4);
+    widenSsse3(in, out, head);
+    in += head * 3, out += head * 4, count -= head;
+    const __m512i spread = _mm512_load_si512(kSpread);
+    constexpr __mmask64 kPixelBytes = 0x7777777777777777ull; // the fourth byte of each pixel is zero
+    constexpr __mmask64 kInputBytes = 0x0000FFFFFFFFFFFFull; // 48 bytes: nothing read past them
+    int i = 0;
+    for (; i + 16 <= count; i += 16, in += 48, out += 64) {
+        const __m512i v = _mm512_maskz_loadu_epi8(kInputBytes, in);
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(out), _mm512_maskz_permutexvar_epi8(kPixelBytes, spread, v));
+    }
+    widenSsse3(in, out, count - i);
+    _mm_sfence(); // the streamed lines are in memory before the caller hands it on
+}
 #endif
 
 using Widen = void (*)(const uint8_t*, uint8_t*, int);
@@ -43,11 +74,33 @@ Widen chooseWiden() {
     return widenScalar;
 }
 
+Widen chooseStreamingWiden() {
+#if defined(__i386__) || defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("ssse3"))
+        return widenStreamingVbmi;
+#endif
+    return chooseWiden();
+}
+
 } // namespace
 
 void widenPixels(const uint8_t* in, uint8_t* out, int count) {
     static const Widen widen = chooseWiden();
     widen(in, out, count);
 }
+
+void widenPixelsStreaming(const uint8_t* in, uint8_t* out, int count) {
+    static const Widen widen = chooseStreamingWiden();
+    widen(in, out, count);
+}
+
+namespace detail {
+
+bool widenStreamingAvailable() {
+    return chooseStreamingWiden() != chooseWiden();
+}
+
+} // namespace detail
 
 } // namespace orvo

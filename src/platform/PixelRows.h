@@ -8,4 +8,14 @@ namespace orvo {
 // screens and 32-bit pictures hold. Every frame goes through here: one load and one store a pixel.
 void widenPixels(const uint8_t* in, uint8_t* out, int count);
 
+// The same pixels, for memory this thread does not read again soon (a picture another process reads):
+// where the processor can, whole lines of `out` are written around the cache, which spares reading each
+// line in before overwriting it. The pixels are in memory when it returns.
+void widenPixelsStreaming(const uint8_t* in, uint8_t* out, int count);
+
+namespace detail {
+// Whether widenPixelsStreaming has a way of its own on this processor (for the tests).
+bool widenStreamingAvailable();
+} // namespace detail
+
 } // namespace orvo

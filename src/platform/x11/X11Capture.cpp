@@ -75,6 +75,7 @@ bool X11Port::captureScreen(const Rect& source, const PixelView& target) {
         (target.bitsPerPixel != 24 && target.bitsPerPixel != 32))
         return false;
     State& s = *s_;
+    settleFrames(s); // what the screen shows includes the frames sent
     // The wallpaper itself where a setter left it, else what the screen shows.
     const Pixmap wallpaper = wallpaperPixmap(s);
     const ::Drawable from = wallpaper ? wallpaper : s.root;
@@ -101,6 +102,7 @@ WindowHandle X11Port::desktopManagerWindow() {
 
 void X11Port::invalidateScreen() {
     // The root shows its background again where the water was; the desktop manager repaints its window.
+    settleFrames(*s_); // no frame sent before may land after the clearing
     restoreWallpaper(*s_);
     XClearArea(s_->display, s_->root, 0, 0, 0, 0, True);
     if (const ::Window desktop = findDesktopWindow(*s_)) XClearArea(s_->display, desktop, 0, 0, 0, 0, True);

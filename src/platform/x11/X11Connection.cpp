@@ -23,9 +23,11 @@ namespace {
 // Windows vanish between a question and its answer (another program's, a tray host that quits): such
 // errors are expected and answered by the call's own failure value, never by ending the program.
 std::atomic<int> errorCount{0};
+std::atomic<int> pixelErrorCount{0};
+std::atomic<Display*> pixelDisplay{nullptr};
 
-int ignoreError(Display*, XErrorEvent*) {
-    ++errorCount;
+int ignoreError(Display* display, XErrorEvent*) {
+    ++(display == pixelDisplay.load() ? pixelErrorCount : errorCount);
     return 0;
 }
 
@@ -41,12 +43,21 @@ int takeErrorCount() {
     return errorCount.exchange(0);
 }
 
+void setPixelDisplay(Display* display) {
+    pixelDisplay = display;
+}
+
+int takePixelErrorCount() {
+    return pixelErrorCount.exchange(0);
+}
+
 X11Port::X11Port()
     : s_(std::make_unique<State>()) {}
 
 X11Port::~X11Port() {
     if (!s_->display) return;
     destroyTrayIcons(*s_);
+    closePixelLink(*s_);
     restoreWallpaper(*s_);
     releaseSharedPicture(*s_);
     if (s_->gc) XFreeGC(s_->display, s_->gc);

@@ -45,6 +45,7 @@ bool X11Port::printWindow(WindowHandle window, const Rect& source, const PixelVi
     if (!s.hasComposite || !s.damageEvent || !readable(target) || source.isEmpty() || !window ||
         window != findDesktopWindow(s))
         return false;
+    settleFrames(s); // the frames sent are part of what the window shows
     Display* d = s.display;
     XWindowAttributes attributes{};
     ::Window child = 0;

@@ -32,6 +32,19 @@ struct OwnWindow {
     Rect bounds; // screen pixels, as last set or reported
 };
 
+// The connection the water's frames travel on, with its shared-memory picture: opened at the first frame,
+// closed for good when the server cannot share memory with it.
+struct PixelLink {
+    std::mutex mutex; // the render thread may read the screen, which waits for the frame in flight
+    bool tried = false;
+    Display* display = nullptr;
+    GC gc = nullptr;
+    int completion = 0; // the event number of ShmCompletion
+    XShmSegmentInfo info{};
+    XImage* image = nullptr;
+    bool busy = false; // the server may not have read the picture yet
+};
+
 struct TimerEntry {
     unsigned interval = 0;
     uint64_t due = 0; // tick count
@@ -79,15 +92,34 @@ struct State {
     // Pixels on their way to the server, top-down, four bytes each: in shared memory where the server
     // has it, else in `pixels`.
     std::vector<uint32_t> pixels;
+    std::vector<Rect> parts; // the parts of the frame being painted, kept from call to call
     XShmSegmentInfo shmInfo{};
     XImage* shmImage = nullptr;
+    PixelLink link;
 };
 
 // Releases the X connection's hold on a shared-memory picture when done with it.
 void releaseSharedPicture(State& s);
 
-// Puts the part `r` (rows counted from the top) of `v` on `drawable` at (x, y) through `gc`.
-void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v, const Rect& r);
+// The frames' connection: a picture at least width x height that the server no longer reads, or null when
+// the frames cannot go that way (then the loop's connection carries them).
+XImage* framePicture(State& s, int width, int height);
+// Puts the parts of the picture framePicture gave (its top-left is `box`'s) on `drawable`, the part's
+// own place offset by (x, y), without waiting for the server.
+void putFrameParts(State& s, ::Drawable drawable, int x, int y, const Rect& box, const std::vector<Rect>& parts);
+// Returns once the server has carried out every frame sent: before anything on the loop's connection that
+// reads or clears what a frame painted.
+void settleFrames(State& s);
+void closePixelLink(State& s);
+
+// Errors on the frames' connection are counted apart from the loop's.
+void setPixelDisplay(Display* display);
+int takePixelErrorCount();
+
+// Puts the parts (rows counted from the top) of `v` on `drawable` through `gc`, the pixel (0, 0) of `v` at
+// (x, y), and returns once the server has them all: one round trip for all the parts.
+void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v,
+               const std::vector<Rect>& parts);
 
 // `source` of the picture in `image` (whose top-left is `shown`'s, in the same coordinates), stretched into
 // `target` by nearest pixel; what lies outside the picture is black.

@@ -258,7 +258,8 @@ void X11Port::invalidateWindow(WindowHandle window) {
         w->paintPending = true;
         return;
     }
-    // Another program's window: the server tells it to repaint.
+    // Another program's window: the server tells it to repaint, after the frames sent.
+    settleFrames(*s_);
     XClearArea(s_->display, window, 0, 0, 0, 0, True);
     XFlush(s_->display);
 }

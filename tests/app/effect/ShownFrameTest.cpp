@@ -112,8 +112,19 @@ TEST_F(ShownFrameTest, MovedRowsArePaintedUncheckedAndCheckedAgainLater) {
     flags.assign(20, kRowKept);
     EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), whole());
     flags.assign(20, kRowMayDiffer);
-    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), Rows{})
-        << "a whole paint brings every row's copy up to date";
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), (Rows{{7, 8}}))
+        << "a whole paint leaves the copies of rows painted unchecked as they were: the next compare "
+           "paints those rows once more";
+    flags.assign(20, kRowMayDiffer);
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), Rows{}) << "and brings their copies up to date";
+
+    // Rows that were compared stay known through a whole paint.
+    touch(3, 9);
+    shown.forget();
+    flags.assign(20, kRowKept);
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), whole());
+    flags.assign(20, kRowMayDiffer);
+    EXPECT_EQ(shown.rowsToPaint(frame.view(), flags.data()), (Rows{{9, 10}}));
 }
 
 TEST_F(ShownFrameTest, AnEmptyFrameHasNothingToPaint) {
