@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace orvo {
 
@@ -14,8 +15,12 @@ void widenPixels(const uint8_t* in, uint8_t* out, int count);
 void widenPixelsStreaming(const uint8_t* in, uint8_t* out, int count);
 
 namespace detail {
-// Whether widenPixelsStreaming has a way of its own on this processor (for the tests).
-bool widenStreamingAvailable();
+// Each way widenPixelsStreaming can take on this processor, the plain one last (for the tests).
+struct WidenWay {
+    const char* name;
+    void (*widen)(const uint8_t* in, uint8_t* out, int count);
+};
+std::vector<WidenWay> widenStreamingWays();
 } // namespace detail
 
 } // namespace orvo

@@ -35,47 +35,46 @@ TEST(WidenPixels, MatchesPixelByPixelForEveryLengthAndAlignment) {
     }
 }
 
-// The streaming way writes whole 64-byte lines from the first line boundary of the row on: every place
-// of the row within a line, lengths around the sixteen pixels a line holds, and pixel starts off the
+// Each streaming way writes whole lines from the first boundary of the row on (16 or 64 bytes): every
+// place of the row within a line, lengths around the sixteen pixels a line holds, and pixel starts off the
 // four-byte grid, where it cannot stream at all.
-TEST(WidenPixelsStreaming, MatchesPixelByPixelForEveryLengthAndLinePlace) {
-    for (int outOffset = 0; outOffset < 68; outOffset += outOffset < 64 ? 4 : 1) {
-        for (int inOffset : {0, 1}) {
-            for (int count = 0; count <= 70; ++count) {
-                const size_t inBytes = static_cast<size_t>(count) * 3 + inOffset;
-                std::unique_ptr<uint8_t[]> in(new uint8_t[inBytes > 0 ? inBytes : 1]);
-                for (size_t b = 0; b < inBytes; ++b) in[b] = static_cast<uint8_t>(b * 41 + count + 3);
-                const uint8_t* pixels = in.get() + inOffset;
-                const size_t outBytes = static_cast<size_t>(count) * 4 + 8;
-                // Aligned to a line, then moved by the offset, with guard bytes on both sides.
-                std::vector<uint8_t> memory(outBytes + 64 + 64 + 8, 0xAB);
-                const uintptr_t base = (reinterpret_cast<uintptr_t>(memory.data()) + 8 + 63) & ~uintptr_t{63};
-                uint8_t* out = reinterpret_cast<uint8_t*>(base) + outOffset;
+TEST(WidenPixelsStreaming, EveryWayMatchesPixelByPixelForEveryLengthAndLinePlace) {
+    for (const orvo::detail::WidenWay& way : orvo::detail::widenStreamingWays()) {
+        for (int outOffset = 0; outOffset < 68; outOffset += outOffset < 64 ? 4 : 1) {
+            for (int inOffset : {0, 1}) {
+                for (int count = 0; count <= 70; ++count) {
+                    const size_t inBytes = static_cast<size_t>(count) * 3 + inOffset;
+                    std::unique_ptr<uint8_t[]> in(new uint8_t[inBytes > 0 ? inBytes : 1]);
+                    for (size_t b = 0; b < inBytes; ++b) in[b] = static_cast<uint8_t>(b * 41 + count + 3);
+                    const uint8_t* pixels = in.get() + inOffset;
+                    const size_t outBytes = static_cast<size_t>(count) * 4 + 8;
+                    // Aligned to a line, then moved by the offset, with guard bytes on both sides.
+                    std::vector<uint8_t> memory(outBytes + 64 + 64 + 8, 0xAB);
+                    const uintptr_t base =
+                        (reinterpret_cast<uintptr_t>(memory.data()) + 8 + 63) & ~uintptr_t{63};
+                    uint8_t* out = reinterpret_cast<uint8_t*>(base) + outOffset;
 
-                orvo::widenPixelsStreaming(pixels, out, count);
+                    way.widen(pixels, out, count);
 
-                for (int i = 0; i < count; ++i) {
-                    SCOPED_TRACE(testing::Message() << "count " << count << " in offset " << inOffset
-                                                    << " out offset " << outOffset << " pixel " << i);
-                    ASSERT_EQ(out[i * 4 + 0], pixels[i * 3 + 0]);
-                    ASSERT_EQ(out[i * 4 + 1], pixels[i * 3 + 1]);
-                    ASSERT_EQ(out[i * 4 + 2], pixels[i * 3 + 2]);
-                    ASSERT_EQ(out[i * 4 + 3], 0);
+                    for (int i = 0; i < count; ++i) {
+                        SCOPED_TRACE(testing::Message()
+                                     << way.name << " count " << count << " in offset " << inOffset
+                                     << " out offset " << outOffset << " pixel " << i);
+                        ASSERT_EQ(out[i * 4 + 0], pixels[i * 3 + 0]);
+                        ASSERT_EQ(out[i * 4 + 1], pixels[i * 3 + 1]);
+                        ASSERT_EQ(out[i * 4 + 2], pixels[i * 3 + 2]);
+                        ASSERT_EQ(out[i * 4 + 3], 0);
+                    }
+                    for (uint8_t* b = memory.data(); b < out; ++b)
+                        ASSERT_EQ(*b, 0xAB) << way.name << " wrote before the row: count " << count;
+                    for (uint8_t* b = out + static_cast<size_t>(count) * 4; b < memory.data() + memory.size();
+                         ++b)
+                        ASSERT_EQ(*b, 0xAB) << way.name << " wrote past the row: count " << count
+                                            << " out offset " << outOffset;
                 }
-                for (uint8_t* b = memory.data(); b < out; ++b)
-                    ASSERT_EQ(*b, 0xAB) << "written before the row: count " << count;
-                for (uint8_t* b = out + static_cast<size_t>(count) * 4; b < memory.data() + memory.size(); ++b)
-                    ASSERT_EQ(*b, 0xAB) << "written past the row: count " << count << " out offset "
-                                        << outOffset;
             }
         }
     }
-}
-
-TEST(WidenPixelsStreaming, StreamsWhereTheProcessorHasAVX512VBMI) {
-    if (!orvo::detail::widenStreamingAvailable())
-        GTEST_SKIP() << "no AVX-512 VBMI here: the plain way is used, which the test above checks";
-    SUCCEED();
 }
 
 } // namespace
