@@ -29,7 +29,8 @@ bool attachPicture(State& s, PixelLink& link, int width, int height) {
     XImage* image = XShmCreateImage(link.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, nullptr,
                                     &link.info, static_cast<unsigned>(width), static_cast<unsigned>(height));
     if (!image) return false;
-    link.info.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
+    link.info.shmid =
+        shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
     void* memory = link.info.shmid >= 0 ? shmat(link.info.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
     if (memory == reinterpret_cast<void*>(-1)) {
         if (link.info.shmid >= 0) shmctl(link.info.shmid, IPC_RMID, nullptr);
@@ -123,7 +124,8 @@ XImage* framePicture(State& s, int width, int height) {
     return link.image;
 }
 
-void putFrameParts(State& s, ::Drawable drawable, int x, int y, const Rect& box, const std::vector<Rect>& parts) {
+void putFrameParts(State& s, ::Drawable drawable, int x, int y, const Rect& box,
+                   const std::vector<Rect>& parts) {
     PixelLink& link = s.link;
     std::lock_guard<std::mutex> lock(link.mutex);
     const Rect* last = nullptr;
@@ -133,8 +135,8 @@ void putFrameParts(State& s, ::Drawable drawable, int x, int y, const Rect& box,
         if (!r.isEmpty())
             // Only the last asks for word: the server carries out one connection's requests in order.
             XShmPutImage(link.display, drawable, link.gc, link.image, r.left - box.left, r.top - box.top,
-                         x + r.left, y + r.top, static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()),
-                         &r == last ? True : False);
+                         x + r.left, y + r.top, static_cast<unsigned>(r.width()),
+                         static_cast<unsigned>(r.height()), &r == last ? True : False);
     link.busy = last != nullptr;
     XFlush(link.display);
 }

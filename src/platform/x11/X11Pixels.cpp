@@ -62,7 +62,8 @@ XImage* sharedPicture(State& s, int width, int height) {
 
 // Rows `r` of `v` (counted from the top) into `out`, whose first row and column are those of `box`;
 // `streaming` for memory the server reads and this program does not.
-void copyRows(const PixelView& v, const Rect& r, const Rect& box, uint8_t* out, int outStride, bool streaming) {
+void copyRows(const PixelView& v, const Rect& r, const Rect& box, uint8_t* out, int outStride,
+              bool streaming) {
     const int bytes = v.bitsPerPixel / 8;
     out += static_cast<size_t>(r.left - box.left) * 4;
     for (int row = r.top; row < r.bottom; ++row) {

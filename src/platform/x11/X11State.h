@@ -106,7 +106,8 @@ void releaseSharedPicture(State& s);
 XImage* framePicture(State& s, int width, int height);
 // Puts the parts of the picture framePicture gave (its top-left is `box`'s) on `drawable`, the part's
 // own place offset by (x, y), without waiting for the server.
-void putFrameParts(State& s, ::Drawable drawable, int x, int y, const Rect& box, const std::vector<Rect>& parts);
+void putFrameParts(State& s, ::Drawable drawable, int x, int y, const Rect& box,
+                   const std::vector<Rect>& parts);
 // Returns once the server has carried out every frame sent: before anything on the loop's connection that
 // reads or clears what a frame painted.
 void settleFrames(State& s);
