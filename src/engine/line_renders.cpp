@@ -112,6 +112,50 @@ __attribute__((target("sse2"))) void updateRowSse2(uint8_t* out, const uint8_t* 
     }
     updateRowScalar(out + i, in + i, bytes - i, light, nullptr, nullptr);
 }
+
+// As updateRowSse2, two vectors a cache line.
+__attribute__((target("avx2"))) void updateRowAvx2(uint8_t* out, const uint8_t* in, size_t bytes, int light,
+                                                   const uint8_t* nextOut, const uint8_t* nextIn) {
+    const __m256i bias = _mm256_set1_epi8((char)0x80), add = _mm256_set1_epi8((char)light);
+    size_t i = 0;
+    for (; i + 64 <= bytes; i += 64) {
+        if (nextIn) {
+            _mm_prefetch(reinterpret_cast<const char*>(nextIn + i), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(nextOut + i), _MM_HINT_T0);
+        }
+        const __m256i* from = reinterpret_cast<const __m256i*>(in + i);
+        __m256i* to = reinterpret_cast<__m256i*>(out + i);
+        const __m256i a =
+            _mm256_xor_si256(_mm256_adds_epi8(_mm256_xor_si256(_mm256_loadu_si256(from), bias), add), bias);
+        const __m256i b = _mm256_xor_si256(
+            _mm256_adds_epi8(_mm256_xor_si256(_mm256_loadu_si256(from + 1), bias), add), bias);
+        const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi8(a, _mm256_loadu_si256(to)),
+                                              _mm256_cmpeq_epi8(b, _mm256_loadu_si256(to + 1)));
+        if (_mm256_movemask_epi8(same) == -1) continue;
+        _mm256_storeu_si256(to, a);
+        _mm256_storeu_si256(to + 1, b);
+    }
+    updateRowSse2(out + i, in + i, bytes - i, light, nullptr, nullptr);
+}
+
+// As updateRowSse2, a cache line a vector.
+__attribute__((target("avx512f,avx512bw"))) void updateRowAvx512(uint8_t* out, const uint8_t* in,
+                                                                 size_t bytes, int light,
+                                                                 const uint8_t* nextOut,
+                                                                 const uint8_t* nextIn) {
+    const __m512i bias = _mm512_set1_epi8((char)0x80), add = _mm512_set1_epi8((char)light);
+    size_t i = 0;
+    for (; i + 64 <= bytes; i += 64) {
+        if (nextIn) {
+            _mm_prefetch(reinterpret_cast<const char*>(nextIn + i), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(nextOut + i), _MM_HINT_T0);
+        }
+        const __m512i v =
+            _mm512_xor_si512(_mm512_adds_epi8(_mm512_xor_si512(_mm512_loadu_si512(in + i), bias), add), bias);
+        if (_mm512_cmpneq_epi8_mask(v, _mm512_loadu_si512(out + i))) _mm512_storeu_si512(out + i, v);
+    }
+    updateRowSse2(out + i, in + i, bytes - i, light, nullptr, nullptr);
+}
 #endif
 
 RowCopy rowCopy(Level lv) {
@@ -125,6 +169,8 @@ RowCopy rowCopy(Level lv) {
 
 RowUpdate rowUpdate(Level lv) {
 #if defined(__i386__) || defined(__x86_64__)
+    if (lv >= kAvx512) return updateRowAvx512;
+    if (lv >= kAvx2) return updateRowAvx2;
     if (lv >= kSse2) return updateRowSse2;
 #endif
     (void)lv;
