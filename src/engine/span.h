@@ -30,6 +30,12 @@ inline bool rowStaysInside(const RowJob& j) {
     const int64_t shifted = (int64_t)j.row + j.rowShift;
     return shifted - (j.reachY + 1) >= 0 && shifted + j.reachY <= j.height - 2;
 }
+// Whether rowStaysInside holds for every one of `rows` rows from `first` on.
+inline bool blockRowStaysInside(const RowJob& first, int32_t rows) {
+    RowJob last = first;
+    last.row += rows - 1;
+    return rowStaysInside(first) && rowStaysInside(last);
+}
 // The row a shift of zero reads, saturated to 16 bits: a sum that saturates lies beyond the frame anyway.
 inline int16_t shiftedRow16(const RowJob& j) {
     const int64_t shifted = (int64_t)j.row + j.rowShift;

@@ -313,9 +313,7 @@ void spanAvx512(const RowJob& j, int32_t x0, int32_t x1, bool mouse) {
 
 void spanFilledAvx512(const RowJob& first, int32_t rows, const CellMaps& kept, int32_t by, int32_t x0,
                       int32_t x1) {
-    RowJob last = first;
-    last.row += rows - 1;
-    if (rowStaysInside(first) && rowStaysInside(last))
+    if (blockRowStaysInside(first, rows))
         filledBlockRows<true>(first, rows, kept, by, x0, x1);
     else
         filledBlockRows<false>(first, rows, kept, by, x0, x1);

@@ -7,48 +7,19 @@
 
 #include <X11/Xutil.h>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
 namespace orvo::x11 {
 
 namespace {
 
 void releasePicture(PixelLink& link) {
-    if (!link.image) return;
-    XShmDetach(link.display, &link.info);
-    XSync(link.display, False);
-    shmdt(link.info.shmaddr);
-    link.image->data = nullptr;
-    XDestroyImage(link.image);
-    link.image = nullptr;
+    detachSharedImage(link.display, link.info, link.image);
     link.busy = false;
 }
 
 bool attachPicture(State& s, PixelLink& link, int width, int height) {
-    XImage* image = XShmCreateImage(link.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, nullptr,
-                                    &link.info, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (!image) return false;
-    link.info.shmid =
-        shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
-    void* memory = link.info.shmid >= 0 ? shmat(link.info.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
-    if (memory == reinterpret_cast<void*>(-1)) {
-        if (link.info.shmid >= 0) shmctl(link.info.shmid, IPC_RMID, nullptr);
-        XDestroyImage(image);
-        return false;
-    }
-    link.info.shmaddr = image->data = static_cast<char*>(memory);
-    link.info.readOnly = True;
-    takePixelErrorCount();
-    XShmAttach(link.display, &link.info);
-    XSync(link.display, False);
-    shmctl(link.info.shmid, IPC_RMID, nullptr); // gone once both sides let go, however the program ends
-    link.image = image;
-    if (takePixelErrorCount() != 0) { // a server on another machine cannot see this memory
-        releasePicture(link);
-        return false;
-    }
-    return true;
+    link.image = attachSharedImage(link.display, s.visual, s.depth, link.info, width, height, true,
+                                   takePixelErrorCount);
+    return link.image != nullptr;
 }
 
 void close(PixelLink& link) {

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 namespace orvo::x11 {
 
@@ -29,35 +27,10 @@ XImage* sharedPicture(State& s, int width, int height) {
         height = std::max(height, s.shmImage->height);
     }
     releaseSharedPicture(s);
-    XImage* image = XShmCreateImage(s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, nullptr,
-                                    &s.shmInfo, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (!image) {
-        s.hasShm = false;
-        return nullptr;
-    }
-    s.shmInfo.shmid =
-        shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
-    void* memory = s.shmInfo.shmid >= 0 ? shmat(s.shmInfo.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
-    if (memory == reinterpret_cast<void*>(-1)) {
-        if (s.shmInfo.shmid >= 0) shmctl(s.shmInfo.shmid, IPC_RMID, nullptr);
-        XDestroyImage(image);
-        s.hasShm = false;
-        return nullptr;
-    }
-    s.shmInfo.shmaddr = image->data = static_cast<char*>(memory);
-    s.shmInfo.readOnly = False;
-    takeErrorCount();
-    XShmAttach(s.display, &s.shmInfo);
-    XSync(s.display, False);
-    // Gone once both sides have it: nothing is left behind however the program ends.
-    shmctl(s.shmInfo.shmid, IPC_RMID, nullptr);
-    s.shmImage = image;
-    if (takeErrorCount() != 0) { // a server on another machine cannot see this memory
-        releaseSharedPicture(s);
-        s.hasShm = false;
-        return nullptr;
-    }
-    return image;
+    s.shmImage =
+        attachSharedImage(s.display, s.visual, s.depth, s.shmInfo, width, height, false, takeErrorCount);
+    if (!s.shmImage) s.hasShm = false;
+    return s.shmImage;
 }
 
 // Rows `r` of `v` (counted from the top) into `out`, whose first row and column are those of `box`;
@@ -80,14 +53,18 @@ void copyRows(const PixelView& v, const Rect& r, const Rect& box, uint8_t* out, 
 
 } // namespace
 
+const std::vector<Rect>& frameParts(State& s, const PixelView& pixels, const std::vector<RowRange>& rows) {
+    s.parts.clear();
+    for (const RowRange& range : rows) {
+        const Rect part =
+            Rect{0, range.top, pixels.width, range.bottom}.intersected({0, 0, pixels.width, pixels.height});
+        if (!part.isEmpty()) s.parts.push_back(part);
+    }
+    return s.parts;
+}
+
 void releaseSharedPicture(State& s) {
-    if (!s.shmImage) return;
-    XShmDetach(s.display, &s.shmInfo);
-    XSync(s.display, False);
-    shmdt(s.shmInfo.shmaddr);
-    s.shmImage->data = nullptr;
-    XDestroyImage(s.shmImage);
-    s.shmImage = nullptr;
+    detachSharedImage(s.display, s.shmInfo, s.shmImage);
 }
 
 void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v,
@@ -156,13 +133,7 @@ void X11Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& 
             !XTranslateCoordinates(s.display, s.root, target, x, y, &originX, &originY, &child))
             return;
     }
-    std::vector<Rect>& parts = s.parts;
-    parts.clear();
-    for (const RowRange& range : rows) {
-        const Rect part =
-            Rect{0, range.top, pixels.width, range.bottom}.intersected({0, 0, pixels.width, pixels.height});
-        if (!part.isEmpty()) parts.push_back(part);
-    }
+    const std::vector<Rect>& parts = frameParts(s, pixels, rows);
     Rect box;
     for (const Rect& r : parts) box = box.united(r);
     if (box.isEmpty()) return;

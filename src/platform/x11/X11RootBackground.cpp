@@ -158,14 +158,7 @@ bool paintWaterBackground(State& s, int x, int y, const PixelView& pixels,
         b.cannotShow = true;
         return false;
     }
-    std::vector<Rect>& parts = s.parts;
-    parts.clear();
-    for (const RowRange& range : rows) {
-        const Rect part =
-            Rect{0, range.top, pixels.width, range.bottom}.intersected({0, 0, pixels.width, pixels.height});
-        if (!part.isEmpty()) parts.push_back(part);
-    }
-    putPixels(s, b.shown.water, s.gc, x, y, pixels, parts);
+    putPixels(s, b.shown.water, s.gc, x, y, pixels, frameParts(s, pixels, rows));
     XChangeProperty(s.display, s.root, s.atoms.rootPixmap, XA_PIXMAP, 32, PropModeAppend,
                     reinterpret_cast<unsigned char*>(&b.shown.water), 0);
     XFlush(s.display);

@@ -100,6 +100,14 @@ struct State {
 
 // Releases the X connection's hold on a shared-memory picture when done with it.
 void releaseSharedPicture(State& s);
+// A width x height picture in memory the server shares, attached on `display`, or null where the server
+// cannot share it (takeErrors counts that connection's errors since its last call).
+XImage* attachSharedImage(Display* display, Visual* visual, int depth, XShmSegmentInfo& info, int width,
+                          int height, bool readOnly, int (*takeErrors)());
+// Detaches and frees `image`, then null.
+void detachSharedImage(Display* display, XShmSegmentInfo& info, XImage*& image);
+// The parts of `pixels` that `rows` name, inside it, in s.parts.
+const std::vector<Rect>& frameParts(State& s, const PixelView& pixels, const std::vector<RowRange>& rows);
 
 // The frames' connection: a picture at least width x height that the server no longer reads, or null when
 // the frames cannot go that way (then the loop's connection carries them).
