@@ -18,22 +18,29 @@ check "the still water is the wallpaper" poll 20 0.25 water_is "$WALLPAPER"
 convert -size "$SIZE" gradient:'#602020'-'#f0e0c0' -depth 8 -type truecolor "$WORK/second.png"
 display -window root "$WORK/second.png" >/dev/null 2>&1 || true
 sleep 1
-# The preview shows the desktop's top left: blue in the first wallpaper, red in the second.
-preview_red() { window_geometry && screen_shot now &&
-  [ "$(convert "$WORK/now.png" -format "%[fx:p{$((WX + 40)),$((WY + 140))}.r > p{$((WX + 40)),$((WY + 140))}.b]" info:)" = 1 ]; }
+# The preview shows the desktop's top left: blue in the first wallpaper, red in the second, green in the
+# third. While the program captures, its window is hidden and the root shows there instead.
+preview_is() { # the colour channel that leads: r, g or b
+  window_shown && window_geometry && screen_shot now || return 1
+  local at="p{$((WX + 40)),$((WY + 140))}"
+  [ "$(convert "$WORK/now.png" -format "%[fx:$at.$1 == max($at.r, max($at.g, $at.b)) && $at.$1 > min($at.r, min($at.g, $at.b)) + 0.1]" info:)" = 1 ]
+}
 # Nor does it hold the settings window itself, hidden while the screen is read: a row of the preview where
 # the window would be is one colour of the wallpaper's vertical gradient.
 preview_without_window() { window_geometry && screen_shot now && part now $((WX + 70)) $((WY + 200)) 100 1 row &&
   [ "$(convert "$WORK/row.png" -format '%[fx:standard_deviation < 0.02]' info:)" = 1 ]; }
-preview_blue() { ! preview_red; }
-check "a new picture on the root alone is not captured" preview_blue
+check "a new picture on the root alone is not captured" preview_is b
 xrandr --fb 1024x700 >/dev/null 2>&1 || true
 check "the screen is smaller" bash -c "xdpyinfo | grep -q 'dimensions: *1024x700'"
-check "after the screen's change the desktop is captured again" poll 40 0.25 preview_red
+check "after the screen's change the desktop is captured again" poll 40 0.25 preview_is r
 check "the capture does not hold the settings window" preview_without_window
 check "and the still water is the new picture" poll 40 0.25 water_is "$WORK/second.png"
+convert -size "$SIZE" gradient:'#206020'-'#c0f0c0' -depth 8 -type truecolor "$WORK/third.png"
+display -window root "$WORK/third.png" >/dev/null 2>&1 || true
 xrandr --fb 1024x768 >/dev/null 2>&1 || true
 check "the screen is whole again" bash -c "xdpyinfo | grep -q 'dimensions: *1024x768'"
+# The close button is clicked only once that capture has shown the window again.
+check "and the desktop is captured once more" poll 40 0.25 preview_is g
 running() { ! program_ended; }
 check "the program runs on" running
 click_window $((624 + 21)) $((2 + 8))

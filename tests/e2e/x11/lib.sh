@@ -44,13 +44,17 @@ x11_begin() {
   convert -size "$SIZE" gradient:'#1d4e89'-'#79c2d0' -fill '#f4d35e' -draw 'circle 760,180 760,120' \
     -depth 8 -type truecolor "$WALLPAPER"
   background openbox
-  poll 50 0.1 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+  # A window mapped while the window manager is still starting can be lost by it; its list of managed
+  # windows appears once it is ready. (xprop succeeds whether or not a property is there.)
+  poll 50 0.1 window_manager_ready || { echo "the window manager did not start" >&2; exit 1; }
   if [ "${ROOT_PICTURE:-property}" = property ]; then
     hsetroot -full "$WALLPAPER" >/dev/null
   else # painted on the root window only, with no property naming it
     display -window root "$WALLPAPER" >/dev/null 2>&1 || true
   fi
 }
+
+window_manager_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'; }
 
 start_tray() {
   background trayer --edge top --align right --widthtype request --height 24 --SetDockType true
