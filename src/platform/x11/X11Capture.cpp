@@ -64,9 +64,12 @@ void stretchPicture(const XImage& image, const Rect& shown, const Rect& source, 
 }
 
 ::Window findDesktopWindow(State& s) {
+    if (s.desktopAsOf == s.treeChanges) return s.desktopWindow;
+    s.desktopAsOf = s.treeChanges;
+    s.desktopWindow = 0;
     for (::Window w : windowProperty(s, s.root, s.atoms.netClientList))
         for (::Window type : windowProperty(s, w, s.atoms.netWmWindowType))
-            if (type == s.atoms.netWmWindowTypeDesktop) return w;
+            if (type == s.atoms.netWmWindowTypeDesktop) return s.desktopWindow = w;
     return 0;
 }
 

@@ -106,8 +106,9 @@ bool X11Port::open(std::string& why) {
     s_->gc = XCreateGC(d, s_->root, GCGraphicsExposures, &values);
     s_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     s_->timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    // The tray host announces itself to the root window; wallpaper changes are property changes there.
-    XSelectInput(d, s_->root, StructureNotifyMask | PropertyChangeMask);
+    // The tray host announces itself to the root window; wallpaper changes are property changes there;
+    // windows coming and going tell when a search of the windows must be made again.
+    XSelectInput(d, s_->root, StructureNotifyMask | SubstructureNotifyMask | PropertyChangeMask);
     watchDisplayChanges(*s_);
     watchCompositor(*s_);
     watchScreenSaver(*s_);

@@ -101,9 +101,28 @@ void rootEvent(State& s, const XEvent& e) {
     }
 }
 
+// A window manager reparents a window into its frame before showing it, and sets a window's class only
+// while it is hidden: these events and its list's changes are all a window search could miss.
+bool changesWindowTree(const State& s, const XEvent& e) {
+    if (e.xany.window != s.root) return false;
+    switch (e.type) {
+    case CreateNotify:
+    case DestroyNotify:
+    case ReparentNotify:
+    case MapNotify:
+    case UnmapNotify:
+        return true;
+    case PropertyNotify:
+        return e.xproperty.atom == s.atoms.netClientList;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void translateEvent(State& s, XEvent& e) {
+    if (changesWindowTree(s, e)) ++s.treeChanges;
     if (trayEvent(s, e) || displayChangeEvent(s, e) || compositorEvent(s, e)) return;
     if (e.xany.window == s.root) {
         rootEvent(s, e);

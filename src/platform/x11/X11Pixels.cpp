@@ -118,12 +118,7 @@ void X11Port::paintOnWindow(WindowHandle window, int x, int y, const PixelView& 
     State& s = *s_;
     // Without a window: the desktop manager's window where there is one, else the root window, whose
     // drawing the server keeps out of every window over it.
-    ::Window target = window ? window : s.desktopWindow;
-    if (!window && (!s.desktopLooked || ticks() - s.desktopFoundAt >= 1000)) {
-        target = s.desktopWindow = findDesktopWindow(s);
-        s.desktopFoundAt = ticks();
-        s.desktopLooked = true;
-    }
+    ::Window target = window ? window : findDesktopWindow(s);
     if (!target) target = s.root;
     if (target == s.root && paintWaterBackground(s, x, y, pixels, rows)) return;
     int originX = x, originY = y;

@@ -26,6 +26,33 @@ bool matches(X11Port& port, ::Window w, const std::string& className, const std:
            (title.empty() || port.windowTitle(w) == title);
 }
 
+// Another program's top-level window of the class and title, or 0. Each window costs the server a question
+// or two, and the shell's windows are looked for every second: a class no window had is not looked for
+// again until the windows change (titles change at any time, so a class that was there is).
+::Window findForeignWindow(State& s, X11Port& port, const std::string& className, const std::string& title) {
+    if (!className.empty()) {
+        const auto absent = s.classesAbsent.find(className);
+        if (absent != s.classesAbsent.end() && absent->second == s.treeChanges) return 0;
+    }
+    const uint64_t asOf = s.treeChanges;
+    bool classSeen = false;
+    const auto look = [&](::Window w) {
+        if (className.empty()) return matches(port, w, className, title);
+        if (port.windowClassName(w) != className) return false;
+        classSeen = true;
+        return title.empty() || port.windowTitle(w) == title;
+    };
+    // Top-level windows are the root's children, or one level down inside a window manager's frame.
+    const std::vector<::Window> top = childrenOf(s, s.root);
+    for (auto it = top.rbegin(); it != top.rend(); ++it) {
+        if (look(*it)) return *it;
+        for (::Window inside : childrenOf(s, *it))
+            if (look(inside)) return inside;
+    }
+    if (!className.empty() && !classSeen) s.classesAbsent[className] = asOf;
+    return 0;
+}
+
 } // namespace
 
 std::vector<::Window> windowProperty(State& s, ::Window w, Atom property) {
@@ -85,14 +112,7 @@ std::string windowClassOf(State& s, ::Window w) {
 WindowHandle X11Port::findWindow(const std::string& className, const std::string& title) {
     for (const auto& [id, w] : s_->windows)
         if (matches(*this, id, className, title)) return id;
-    // Top-level windows are the root's children, or one level down inside a window manager's frame.
-    const std::vector<::Window> top = childrenOf(*s_, s_->root);
-    for (auto it = top.rbegin(); it != top.rend(); ++it) {
-        if (matches(*this, *it, className, title)) return *it;
-        for (::Window inside : childrenOf(*s_, *it))
-            if (matches(*this, inside, className, title)) return inside;
-    }
-    return 0;
+    return findForeignWindow(*s_, *this, className, title);
 }
 
 WindowHandle X11Port::findChildWindow(WindowHandle parent, const std::string& className,

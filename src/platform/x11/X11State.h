@@ -84,9 +84,12 @@ struct State {
     Tray tray;
     SaverWatch saver;
     std::string clipboard;
-    ::Window desktopWindow = 0; // the desktop manager's, as last looked for
-    uint64_t desktopFoundAt = 0;
-    bool desktopLooked = false;
+    // Counts the changes to the root's children (a window made, gone, shown, hidden or moved to another
+    // parent) and to the window manager's list: a search of the windows holds until the count moves.
+    uint64_t treeChanges = 1;
+    ::Window desktopWindow = 0; // the desktop manager's, as found at desktopAsOf
+    uint64_t desktopAsOf = 0;
+    std::map<std::string, uint64_t> classesAbsent; // class names no top-level window had, and as of when
     WaterBackground background;
 
     // Pixels on their way to the server, top-down, four bytes each: in shared memory where the server
