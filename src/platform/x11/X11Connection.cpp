@@ -1,5 +1,6 @@
 // The connection to the display and what the rest of the adapter learns of it once.
 #include "X11DisplayChanges.h"
+#include "X11EndSignals.h"
 #include "X11Port.h"
 #include "X11State.h"
 
@@ -112,6 +113,7 @@ bool X11Port::open(std::string& why) {
     watchDisplayChanges(*s_);
     watchCompositor(*s_);
     watchScreenSaver(*s_);
+    watchEndSignals(*s_);
     s_->tray.hostArrived = registerMessage("TaskbarCreated");
     dockTrayIcons(*s_);
     return true;

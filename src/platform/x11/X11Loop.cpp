@@ -1,4 +1,5 @@
 // One loop over the X connection, the timers and the messages other threads post, woken by poll.
+#include "X11EndSignals.h"
 #include "X11Events.h"
 #include "X11Port.h"
 #include "X11State.h"
@@ -80,6 +81,7 @@ bool nextMessage(State& s, Message& out, bool wait) {
             translateEvent(s, e);
         }
         lookAtScreenSaver(s);
+        answerEndSignals(s);
         if (takePosted(s, out)) {
             screenSaverRequestTaken(s, out);
             return true;
