@@ -37,6 +37,7 @@ void watchDisplayChanges(State& s) {
 bool displayChangeEvent(State& s, XEvent& e) {
     if (s.hasRandr && e.type == s.randrEvent + RRScreenChangeNotify) {
         XRRUpdateConfiguration(&e); // the screen's size as Xlib reports it
+        screenResized(s);
         tellEveryWindow(s);
         return true;
     }

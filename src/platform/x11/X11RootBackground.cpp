@@ -176,6 +176,18 @@ void restoreWallpaper(State& s) {
     forgetWater(s);
 }
 
+void screenResized(State& s) {
+    const Pixmap water = s.background.shown.water;
+    ::Window rootOf = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!water || (XGetGeometry(s.display, water, &rootOf, &x, &y, &width, &height, &border, &depth) &&
+                   static_cast<int>(width) == DisplayWidth(s.display, s.screen) &&
+                   static_cast<int>(height) == DisplayHeight(s.display, s.screen)))
+        return;
+    restoreWallpaper(s);
+}
+
 Pixmap wallpaperBehindWater(const State& s, Atom property, Pixmap named) {
     const WaterBackgroundRecord& shown = s.background.shown;
     if (!shown.water || named != shown.water) return named;

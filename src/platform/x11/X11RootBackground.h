@@ -43,6 +43,10 @@ bool paintWaterBackground(State& s, int x, int y, const PixelView& pixels, const
 // The wallpaper's own properties and background again, as they were before the water.
 void restoreWallpaper(State& s);
 
+// The screen took another size: a copy of the old size would leave part of the screen showing neither
+// water nor wallpaper, so the wallpaper goes back and the next frame makes a copy of the new size.
+void screenResized(State& s);
+
 // What `property` named before the water where it names the water now, else `named`.
 Pixmap wallpaperBehindWater(const State& s, Atom property, Pixmap named);
 

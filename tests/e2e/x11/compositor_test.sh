@@ -99,3 +99,20 @@ check "outside the region the red wallpaper shows" outside_is_wallpaper second
 check "the close button ends the program" close_program
 check "the red wallpaper's properties are left" test "$(wallpaper_properties)" = "$CHANGED"
 check "the red wallpaper shows in the region" poll 20 0.25 wallpaper_shown
+
+# The screen grows while the water shows: the picture behind every window grows with it, where one of the
+# old size would leave the new rows showing the picture's top again.
+xrandr --fb 1024x700 >/dev/null 2>&1 || true
+check "the screen is smaller" bash -c "xdpyinfo | grep -q 'dimensions: *1024x700'"
+start_program
+check "on the smaller screen the water moves" poll 40 0.25 water_moves
+xrandr --fb 1024x768 >/dev/null 2>&1 || true
+check "the screen is whole again" bash -c "xdpyinfo | grep -q 'dimensions: *1024x768'"
+mean_of() { convert "$WORK/$1.png" -format '%[fx:mean]' info:; }
+# The new rows right of the settings window: the water there is the wallpaper's bottom, not its top.
+new_rows_are_water() {
+  screen_shot grown && part grown 700 705 300 60 grown-rows && wallpaper_part wall-rows 700 705 300 60 &&
+    awk -v a="$(mean_of grown-rows)" -v b="$(mean_of wall-rows)" 'BEGIN { exit !(a - b < 0.05 && b - a < 0.05) }'
+}
+check "the rows the screen gained show water over the wallpaper" poll 40 0.25 new_rows_are_water
+check "the close button ends the program" close_program
