@@ -107,6 +107,10 @@ void wallpaperReplaced(State& s, Pixmap rootPictureNow, Pixmap esetrootNow) {
     else if (r.rootPicture && r.rootPicture == r.esetroot && r.rootPicture != rootPictureNow &&
              r.rootPicture != esetrootNow)
         XKillClient(s.display, r.rootPicture);
+    // Setters write the two properties one at a time: the one that still names the water would name a
+    // picture that is gone, and the next copy would be made of that.
+    if (rootPictureNow == r.water && esetrootNow != r.water) name(s, s.atoms.rootPixmap, esetrootNow);
+    if (esetrootNow == r.water && rootPictureNow != r.water) name(s, s.atoms.esetrootPixmap, rootPictureNow);
     forgetWater(s);
 }
 

@@ -116,3 +116,18 @@ new_rows_are_water() {
 }
 check "the rows the screen gained show water over the wallpaper" poll 40 0.25 new_rows_are_water
 check "the close button ends the program" close_program
+
+# A setter that writes its two properties one at a time, a second apart (here with the picture the water
+# stands in for): the water shows on, and the properties left at the end both name that picture.
+behind=$(xprop -root _XROOTPMAP_ID | sed -n 's/.*# *\(0x[0-9a-f]*\).*/\1/p')
+check "the wallpaper has a picture" test -n "$behind"
+start_program
+check "before the slow setter the water moves" poll 40 0.25 water_moves
+xprop -root -f _XROOTPMAP_ID 32c -set _XROOTPMAP_ID "$((behind))"
+sleep 1
+xprop -root -f ESETROOT_PMAP_ID 32c -set ESETROOT_PMAP_ID "$((behind))"
+sleep 1
+check "after the slow setter the water moves" poll 40 0.25 water_moves
+check "the close button ends the program" close_program
+both_name_it() { [ "$(wallpaper_properties | grep -c "$behind")" = 2 ]; }
+check "both properties name the setter's picture" both_name_it
