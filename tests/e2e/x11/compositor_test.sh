@@ -91,13 +91,17 @@ check "the preview shows the blue wallpaper" poll 20 0.25 preview_is b
 WALLPAPER="$WORK/red.png"
 convert -size "$SIZE" gradient:'#c01010'-'#f0f0f0' -depth 8 -type truecolor "$WALLPAPER"
 hsetroot -full "$WALLPAPER" >/dev/null
-CHANGED=$(wallpaper_properties)
 check "after the change the red wallpaper is captured" poll 40 0.25 preview_is r
 wallpaper_part wall-region 0 600 290 168
 check "the water moves over the red wallpaper" poll 40 0.25 water_moves
+# The red picture, as the record of the water names it: the properties may name the water already by the
+# time anyone outside could read them.
+RED=$(xprop -root -f _ORVO_DUZADA_WATER 32x ': $1' _ORVO_DUZADA_WATER | sed -n 's/.*: *\(0x[0-9a-f]*\).*/\1/p')
+check "the record names the red picture behind the water" test -n "$RED"
+both_name() { [ "$(wallpaper_properties | grep -c "# $1\$")" = 2 ]; } # pixmap
 check "outside the region the red wallpaper shows" outside_is_wallpaper second
 check "the close button ends the program" close_program
-check "the red wallpaper's properties are left" test "$(wallpaper_properties)" = "$CHANGED"
+check "the red wallpaper's properties are left" both_name "$RED"
 check "the red wallpaper shows in the region" poll 20 0.25 wallpaper_shown
 
 # The screen grows while the water shows: the picture behind every window grows with it, where one of the
@@ -129,5 +133,4 @@ xprop -root -f ESETROOT_PMAP_ID 32c -set ESETROOT_PMAP_ID "$((behind))"
 sleep 1
 check "after the slow setter the water moves" poll 40 0.25 water_moves
 check "the close button ends the program" close_program
-both_name_it() { [ "$(wallpaper_properties | grep -c "$behind")" = 2 ]; }
-check "both properties name the setter's picture" both_name_it
+check "both properties name the setter's picture" both_name "$behind"
