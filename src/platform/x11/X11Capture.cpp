@@ -27,7 +27,9 @@ Pixmap wallpaperPixmap(State& s) {
     return 0;
 }
 
-bool sizeOf(State& s, ::Drawable d, int& width, int& height) {
+} // namespace
+
+bool drawableSize(State& s, ::Drawable d, int& width, int& height) {
     ::Window rootOf = 0;
     int x = 0, y = 0;
     unsigned w = 0, h = 0, border = 0, depth = 0;
@@ -36,8 +38,6 @@ bool sizeOf(State& s, ::Drawable d, int& width, int& height) {
     height = static_cast<int>(h);
     return true;
 }
-
-} // namespace
 
 void stretchPicture(const XImage& image, const Rect& shown, const Rect& source, const PixelView& target) {
     const int bytes = target.bitsPerPixel / 8;
@@ -83,7 +83,7 @@ bool X11Port::captureScreen(const Rect& source, const PixelView& target) {
     const Pixmap wallpaper = wallpaperPixmap(s);
     const ::Drawable from = wallpaper ? wallpaper : s.root;
     int width = 0, height = 0;
-    if (!sizeOf(s, from, width, height)) return false;
+    if (!drawableSize(s, from, width, height)) return false;
     const Rect shown = source.intersected({0, 0, width, height});
     if (shown.isEmpty()) return false;
     XImage* image = XGetImage(s.display, from, shown.left, shown.top, static_cast<unsigned>(shown.width()),

@@ -182,12 +182,9 @@ void restoreWallpaper(State& s) {
 
 void screenResized(State& s) {
     const Pixmap water = s.background.shown.water;
-    ::Window rootOf = 0;
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!water || (XGetGeometry(s.display, water, &rootOf, &x, &y, &width, &height, &border, &depth) &&
-                   static_cast<int>(width) == DisplayWidth(s.display, s.screen) &&
-                   static_cast<int>(height) == DisplayHeight(s.display, s.screen)))
+    int width = 0, height = 0;
+    if (!water || (drawableSize(s, water, width, height) && width == DisplayWidth(s.display, s.screen) &&
+                   height == DisplayHeight(s.display, s.screen)))
         return;
     restoreWallpaper(s);
 }

@@ -133,6 +133,9 @@ int takePixelErrorCount();
 void putPixels(State& s, ::Drawable drawable, GC gc, int x, int y, const PixelView& v,
                const std::vector<Rect>& parts);
 
+// The width and height of a window or pixmap; false when it is gone.
+bool drawableSize(State& s, ::Drawable d, int& width, int& height);
+
 // `source` of the picture in `image` (whose top-left is `shown`'s, in the same coordinates), stretched into
 // `target` by nearest pixel; what lies outside the picture is black.
 void stretchPicture(const XImage& image, const Rect& shown, const Rect& source, const PixelView& target);

@@ -80,13 +80,6 @@ compositor=xcompmgr
 check "xcompmgr: runs again" poll 50 0.1 compositor_runs
 start_program
 check "the water moves before the wallpaper changes" poll 40 0.25 water_moves
-# The strongest colour of the settings window's preview of the captured desktop, at its top left.
-preview_is() { # r, g or b
-  window_geometry && screen_shot now || return 1
-  local at="p{$((WX + 40)),$((WY + 140))}"
-  [ "$(convert "$WORK/now.png" -format "%[fx:$at.r > $at.g && $at.r > $at.b ? 1 : ($at.g > $at.b ? 2 : 3)]" info:)" = \
-    "$(tr rgb 123 <<<"$1")" ]
-}
 check "the preview shows the blue wallpaper" poll 20 0.25 preview_is b
 WALLPAPER="$WORK/red.png"
 convert -size "$SIZE" gradient:'#c01010'-'#f0f0f0' -depth 8 -type truecolor "$WALLPAPER"

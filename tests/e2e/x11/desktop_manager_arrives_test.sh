@@ -23,9 +23,6 @@ check "and they settle" poll 120 0.25 settled
 
 background pcmanfm --desktop
 manager=$!
-desktop_window() { xdotool search --class '^pcmanfm$' 2>/dev/null | while read -r w; do
-  xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DESKTOP && echo "$w"; done | head -1; }
-has_desktop_window() { [ -n "$(desktop_window)" ]; }
 check "the desktop manager shows its desktop window" poll 50 0.2 has_desktop_window
 sleep 1
 click_at 120 650

@@ -12,9 +12,6 @@ printf '[*]\nwallpaper_mode=stretch\nwallpaper_common=1\nwallpaper=%s\ndesktop_f
 printf 'show_wm_menu=0\nshow_documents=0\nshow_trash=0\nshow_mounts=0\n' \
   >>"$HOME/.config/pcmanfm/default/desktop-items-0.conf"
 background pcmanfm --desktop
-desktop_window() { xdotool search --class '^pcmanfm$' 2>/dev/null | while read -r w; do
-  xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DESKTOP && echo "$w"; done | head -1; }
-has_desktop_window() { [ -n "$(desktop_window)" ]; }
 check "the desktop manager shows its desktop window" poll 50 0.2 has_desktop_window
 # The icons stand in a column at the left, the last one inside the region (from row 520 down).
 icons_drawn() { screen_shot desktop && part desktop 0 520 160 248 icons && wallpaper_part wall-icons 0 520 160 248 &&

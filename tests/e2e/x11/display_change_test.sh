@@ -19,14 +19,8 @@ convert -size "$SIZE" gradient:'#602020'-'#f0e0c0' -depth 8 -type truecolor "$WO
 display -window root "$WORK/second.png" >/dev/null 2>&1 || true
 sleep 1
 # The preview shows the desktop's top left: blue in the first wallpaper, red in the second, green in the
-# third. While the program captures, its window is hidden and the root shows there instead.
-preview_is() { # the colour channel that leads: r, g or b
-  window_shown && window_geometry && screen_shot now || return 1
-  local at="p{$((WX + 40)),$((WY + 140))}"
-  [ "$(convert "$WORK/now.png" -format "%[fx:$at.$1 == max($at.r, max($at.g, $at.b)) && $at.$1 > min($at.r, min($at.g, $at.b)) + 0.1]" info:)" = 1 ]
-}
-# Nor does it hold the settings window itself, hidden while the screen is read: a row of the preview where
-# the window would be is one colour of the wallpaper's vertical gradient.
+# third. Nor does it hold the settings window itself, hidden while the screen is read: a row of the preview
+# where the window would be is one colour of the wallpaper's vertical gradient.
 preview_without_window() { window_geometry && screen_shot now && part now $((WX + 70)) $((WY + 200)) 100 1 row &&
   [ "$(convert "$WORK/row.png" -format '%[fx:standard_deviation < 0.02]' info:)" = 1 ]; }
 check "a new picture on the root alone is not captured" preview_is b

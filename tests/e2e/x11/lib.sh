@@ -54,6 +54,20 @@ x11_begin() {
   fi
 }
 
+# The strongest colour (r, g or b) of the settings window's preview at its top left, where it shows the
+# desktop's top left. While a capture hides the window the root shows there instead: that is no answer.
+preview_is() {
+  window_shown && window_geometry && screen_shot now || return 1
+  local at="p{$((WX + 40)),$((WY + 140))}"
+  [ "$(convert "$WORK/now.png" -format "%[fx:$at.r > $at.g && $at.r > $at.b ? 1 : ($at.g > $at.b ? 2 : 3)]" info:)" = \
+    "$(tr rgb 123 <<<"$1")" ]
+}
+
+# The desktop manager's desktop window (pcmanfm --desktop), or nothing.
+desktop_window() { xdotool search --class '^pcmanfm$' 2>/dev/null | while read -r w; do
+  xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DESKTOP && echo "$w"; done | head -1; }
+has_desktop_window() { [ -n "$(desktop_window)" ]; }
+
 window_manager_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '(WINDOW)'; }
 
 start_tray() {

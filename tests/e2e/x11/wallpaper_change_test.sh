@@ -10,13 +10,6 @@ printf '[Screen]\nLeft=0\nRight=1024\nTop=600\nBottom=768\nMirror=0\nIcon=0\n[Du
 start_program
 check "the window is shown" poll 40 0.5 window_shown
 
-# The strongest colour of the preview's top left, where it shows the desktop's top left.
-preview_is() { # r, g or b
-  window_geometry && screen_shot now || return 1
-  local at="p{$((WX + 40)),$((WY + 140))}"
-  [ "$(convert "$WORK/now.png" -format "%[fx:$at.r > $at.g && $at.r > $at.b ? 1 : ($at.g > $at.b ? 2 : 3)]" info:)" = \
-    "$(tr rgb 123 <<<"$1")" ]
-}
 check "the preview shows the first, blue wallpaper" poll 20 0.25 preview_is b
 wall() { convert -size "$SIZE" gradient:"$2"-'#f0f0f0' -depth 8 -type truecolor "$WORK/$1.png"; }
 wall red '#c01010'; wall green '#10a010'; wall blue '#1010c0'
